@@ -1,0 +1,57 @@
+#pragma once
+
+#include "runtime/Application.h"
+#include "runtime/graphics/Geometry.h"
+#include "runtime/platform/System.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace plumwick {
+
+class Image;
+
+// An application without a window or audible sound, on a virtual clock: the harness under the driver and
+// under the tests. Time passes only when it is told to.
+class HeadlessGame {
+public:
+    // `now` is the calendar's time at the start, in milliseconds since 1970.
+    HeadlessGame(Options options, std::int64_t now);
+    ~HeadlessGame();
+
+    Application& application() const { return *m_application; }
+
+    // So many thirtieths of a second pass. Web requests in flight finish before each frame.
+    void frames(int count);
+    int frameCount() const { return m_frameCount; }
+    void skipCalendar(double seconds);
+    void setNetwork(NetworkType type);
+
+    // With this off, frames go on while the network takes its time.
+    void setWaitsForRequests(bool waits) { m_waitsForRequests = waits; }
+
+    // In screen pixels, through the real hit test.
+    void tap(Point position);
+
+    // Draws the stage whether or not it changed, and waits for the drawing to complete.
+    void draw();
+    // Draws one screen-sized texture and nothing else, as a yardstick for `draw`.
+    void drawFloor();
+    Image screenshot();
+    void saveScreenshot(const std::string& path);
+
+private:
+    struct Devices;
+
+    void finishRequests();
+    void passTimeUntil(double milliseconds);
+
+    std::unique_ptr<Devices> m_devices;
+    std::unique_ptr<Application> m_application;
+    int m_frameCount = 0;
+    bool m_waitsForRequests = true;
+};
+
+} // namespace plumwick

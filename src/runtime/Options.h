@@ -1,0 +1,36 @@
+#pragma once
+
+#include "runtime/graphics/Geometry.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace plumwick {
+
+using TextMap = std::map<std::string, std::string, std::less<>>;
+
+// What an application is started with: the command line, the configuration file and the kind of device.
+struct Options {
+    enum class Os { ANDROID, IOS };
+    enum class ServiceSet { DESKTOP, SANDBOX };
+
+    std::string dataDirectory;
+    std::string documentsDirectory;
+    PixelSize screenSize{675, 900};
+    // The device's language code, such as "de".
+    std::string language = "en";
+    Os os = Os::ANDROID;
+    ServiceSet services = ServiceSet::DESKTOP;
+    // Hosts, ids and tokens by name (docs/configuration.md).
+    TextMap configuration;
+    TextMap launchParameters;
+    bool developmentContext = false;
+    std::uint64_t seed = 1;
+
+    // One value of the configuration; "" when it is not set.
+    std::string configured(std::string_view key) const;
+};
+
+} // namespace plumwick

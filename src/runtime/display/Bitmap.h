@@ -1,0 +1,45 @@
+#pragma once
+
+#include "runtime/display/DisplayObject.h"
+
+#include <memory>
+#include <optional>
+
+namespace plumwick {
+
+class Picture;
+
+// Shows a picture, always smoothed. Pictures never change, so any number of bitmaps share one.
+class Bitmap : public DisplayObject {
+public:
+    // The widths of a picture's borders.
+    struct Slice {
+        double left = 0;
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
+    };
+
+    explicit Bitmap(std::shared_ptr<const Picture> picture);
+
+    const std::shared_ptr<const Picture>& picture() const { return m_picture; }
+
+    // Stretches the picture over an area; its borders, if given, keep their width.
+    void stretch(const Rect& area, std::optional<Slice> borders);
+    void setTint(Colour tint);
+
+    Rect localBounds() const override { return m_area; }
+
+protected:
+    void paint(Painter& painter, const Brush& brush) const override;
+
+private:
+    void paintSliced(Painter& painter, const Brush& brush) const;
+
+    std::shared_ptr<const Picture> m_picture;
+    Rect m_area;
+    std::optional<Slice> m_borders;
+    Colour m_tint = WHITE;
+};
+
+} // namespace plumwick

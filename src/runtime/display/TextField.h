@@ -1,0 +1,106 @@
+#pragma once
+
+#include "runtime/display/DisplayObject.h"
+#include "runtime/text/Html.h"
+#include "runtime/text/TextFormat.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plumwick {
+
+class KeyEvent;
+class TextLayout;
+
+// UTF-8 text in a box whose top left corner is the origin. The text wraps, and where it still does not fit
+// it shrinks, down to 70 % of its size. Every kind of line break is kept as "\n".
+class TextField : public DisplayObject {
+public:
+    // Sent on an editable field after the player has changed its text.
+    static constexpr std::string_view CHANGED = "text_changed";
+
+    enum class VerticalAlign { TOP, MIDDLE, BOTTOM };
+
+    explicit TextField(double width = 100, double height = 100);
+    ~TextField() override;
+
+    // Without markup.
+    const std::string& text() const { return m_text; }
+    void setText(std::string_view text);
+    void setHtml(std::string_view html);
+
+    // Of the present text and of text set later; markup changes it only for its own stretch.
+    const TextFormat& format() const { return m_format; }
+    void setFormat(TextFormat format);
+    void setColour(Colour colour);
+
+    void setOutline(Colour colour, double width);
+    void setVerticalAlign(VerticalAlign align);
+    // The distance between lines, as a multiple of the size.
+    void setLeading(double leading);
+    void setWraps(bool wraps);
+    void setShrinks(bool shrinks);
+
+    void setWidth(double width) override;
+    void setHeight(double height) override;
+
+    // The text as it is laid out, in the field's own units.
+    double textWidth() const;
+    double textHeight() const;
+    int lineCount() const;
+    // Whether all of it shows inside the box.
+    bool fits() const;
+
+    // An editable field is one line, takes touches, and receives typing while it has the stage's focus.
+    bool editable() const { return m_editable; }
+    void setEditable(bool editable);
+    // Counted in bytes. Setting the text puts the caret at its end.
+    std::size_t caret() const { return m_caret; }
+    void setCaret(std::size_t position);
+
+    // Kept for the code that sets them: every font is embedded and smoothed, and no text can be selected.
+    bool embedFonts = false;
+    bool selectable = true;
+    std::string antiAliasType = "normal";
+
+    // For the runtime.
+    void type(std::string_view typed);
+    void press(const KeyEvent& key);
+    void setFocused(bool focused);
+    Rect localBounds() const override { return {0, 0, m_width, m_height}; }
+    bool isInteractive() const override { return m_editable; }
+
+protected:
+    void paint(Painter& painter, const Brush& brush) const override;
+
+private:
+    struct Raster;
+
+    void setSpans(std::vector<TextSpan> spans);
+    void edit(std::size_t from, std::size_t to, std::string_view replacement);
+    void reflow();
+    const TextLayout& layout() const;
+    double textTop() const;
+    const Raster& rasterFor(double density) const;
+    void paintCaret(Painter& painter, const Brush& brush) const;
+
+    double m_width;
+    double m_height;
+    std::string m_text;
+    std::vector<TextSpan> m_spans;
+    TextFormat m_format;
+    Colour m_outlineColour = BLACK;
+    double m_outlineWidth = 0;
+    double m_leading = 1.15;
+    VerticalAlign m_verticalAlign = VerticalAlign::TOP;
+    bool m_wraps = true;
+    bool m_shrinks = true;
+    bool m_editable = false;
+    bool m_focused = false;
+    std::size_t m_caret = 0;
+    mutable std::unique_ptr<TextLayout> m_layout;
+    mutable std::unique_ptr<Raster> m_raster;
+};
+
+} // namespace plumwick

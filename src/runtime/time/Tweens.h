@@ -1,0 +1,51 @@
+#pragma once
+
+#include "runtime/core/Callback.h"
+#include "runtime/time/Animatable.h"
+#include "runtime/time/Easing.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plumwick {
+
+struct Tween {
+    struct Goal {
+        std::string property;
+        double value = 0;
+    };
+
+    std::vector<Goal> to;
+    // Both in seconds, or with `useFrames` in frames.
+    double time = 1;
+    double delay = 0;
+    bool useFrames = false;
+    Easing easing = EASE_OUT_EXPO;
+    Callback<> onComplete;
+    // Hears what `onComplete` threw. Without it, that is an uncaught error.
+    Callback<const std::exception&> onError;
+};
+
+// Moves properties towards values, one step a frame. A tween ends with its target, and takes a property
+// over from any earlier tween of that target when it starts.
+class Tweens {
+public:
+    void add(Animatable& target, Tween tween);
+    void removeAll(const Animatable& target);
+    bool isTweening(const Animatable& target) const;
+
+    // Called once a frame by the application.
+    void step();
+
+private:
+    struct Running;
+
+    void begin(Running& running);
+    void advance(Running& running);
+
+    std::vector<std::shared_ptr<Running>> m_running;
+};
+
+} // namespace plumwick
