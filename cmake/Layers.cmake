@@ -5,17 +5,22 @@ function(plumwick_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# The library `name` from the directory `name`, included as "name/...".
+# A library named after `directory` and included as "directory/...". A layer inside another one is
+# declared first, and keeps its sources to itself.
 #
 # Each layer gets an include root of its own that holds nothing but a link to its directory, so a file
 # can only include the layers that its library links.
-function(plumwick_layer name)
+function(plumwick_layer directory)
+    cmake_path(GET directory FILENAME name)
+    cmake_path(GET directory PARENT_PATH parent)
     set(root ${CMAKE_BINARY_DIR}/include/${name})
-    file(MAKE_DIRECTORY ${root})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${name} ${root}/${name} SYMBOLIC)
+    file(MAKE_DIRECTORY ${root}/${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${directory} ${root}/${directory} SYMBOLIC)
 
-    plumwick_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/${name})
+    plumwick_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/${directory})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(REMOVE_ITEM sources ${layerSources})
+    set(layerSources ${layerSources} ${sources} PARENT_SCOPE)
     if(sources)
         add_library(${name} STATIC ${sources})
         target_include_directories(${name} PUBLIC ${root})
