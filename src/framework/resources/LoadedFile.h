@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace plumwick {
+
+class Movie;
+class Picture;
+
+// A file that the resource loader holds. It is held from the start of its request, and is empty until the
+// answer has come.
+struct LoadedFile {
+    // As it was requested.
+    std::string url;
+    std::string ID;
+    std::string packID;
+    std::string domainName;
+
+    // The content of a text or binary file.
+    std::string data;
+    // Display content is one of these two.
+    std::shared_ptr<const Movie> movie;
+    std::shared_ptr<const Picture> picture;
+};
+
+} // namespace plumwick

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "framework/sound/CSoundObject.h"
+#include "runtime/core/ClassWide.h"
+#include "runtime/core/Singles.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plumwick {
+
+struct Response;
+
+// Plays sounds in named groups, repeats them, and keeps a record of each one that is playing or paused. A
+// sound's volume is its own factor times that of its group. Ids may repeat: an operation by id reaches the
+// first record that bears it. An empty id or group stands for none.
+class CSoundManager : public Owner {
+public:
+    static constexpr std::string_view GROUP_DEFAULT = "group_default";
+
+    CSoundManager();
+    static CSoundManager& getInstance() { return single<CSoundManager>(); }
+
+    void registerGroup(std::string_view group);
+
+    // Plays a sound of a loaded movie, endlessly for `loops` of 0 or less. Returns its id, which is made up
+    // when none is given, or nothing when no movie has the sound.
+    std::optional<std::string> playFromLibrary(std::string_view className, int loops = 1, double volume = 1,
+                                               std::string_view group = GROUP_DEFAULT,
+                                               std::string_view id = {}, std::string_view domain = {});
+    // The sound starts when its file has come. One that cannot be loaded is forgotten.
+    std::string playFromURL(std::string_view url, int loops = 1, double volume = 1,
+                            std::string_view group = GROUP_DEFAULT, std::string_view id = {});
+
+    // These two reach one sound, one group, or without an id everything. A second toggle resumes.
+    void togglePause(std::string_view id = {}, bool isGroup = false);
+    void stop(std::string_view id = {}, bool isGroup = false);
+
+    // Without a group, that of every group.
+    void setVolume(double volume, std::string_view group = {});
+    // -1 for a group that does not exist.
+    double getGroupVolume(std::string_view group) const;
+    void changeNbLoopLeft(std::string_view id, int passes);
+
+    // The first record with that id, channel or sound.
+    std::optional<CSoundResultObject> getSoundFromList(std::string_view id);
+    std::optional<CSoundResultObject> getSoundFromList(const SoundChannel& channel);
+    std::optional<CSoundResultObject> getSoundFromList(const Sound& sound);
+
+protected:
+    // For a derived manager, with the message that refuses a second one.
+    explicit CSoundManager(std::string_view refusal);
+
+    // Starts the next pass, or removes the record after its last.
+    virtual void channelSoundCompleteHandler(SoundChannel& channel);
+    void removeSoundFromList(const CSoundResultObject& result);
+
+private:
+    CSoundObject& addRecord(std::string_view id, int loops, double volume, std::string_view group);
+    std::optional<CSoundResultObject> findRecord(const std::function<bool(const CSoundObject&)>& matches);
+    std::vector<CSoundObject*> select(std::string_view id, bool isGroup);
+    CSoundResultObject locate(const CSoundObject& record);
+    void startPass(CSoundObject& record, double position);
+    void onStreamLoaded(CSoundObject& record, const std::string& url, const Response& response);
+    void toggle(CSoundObject& record);
+
+    // A derived manager counts as the one manager too.
+    static inline ClassWide<bool> m_constructed{false};
+
+    std::map<std::string, CSoundGroupObject, std::less<>> m_groups;
+};
+
+} // namespace plumwick
