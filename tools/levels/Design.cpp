@@ -1,5 +1,6 @@
 #include "levels/Design.h"
 
+#include <fstream>
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -99,6 +100,23 @@ std::vector<Design> readDesigns(std::istream& text)
             readRow(line, designs.back());
     }
     std::ranges::for_each(designs, validate);
+    return designs;
+}
+
+std::vector<Design> readAllDesigns(const std::filesystem::path& directory)
+{
+    std::vector<Design> designs;
+    for (int chapter = 1; chapter <= CHAPTERS; ++chapter) {
+        const std::filesystem::path file = directory / (chapterId(chapter) + ".txt");
+        std::ifstream text(file);
+        if (!text)
+            throw std::runtime_error("cannot read " + file.string());
+        std::ranges::move(readDesigns(text), std::back_inserter(designs));
+    }
+    for (int story = 1; story <= LEVELS; ++story) {
+        if (std::ranges::count(designs, story, &Design::story) != 1)
+            throw std::runtime_error("level " + std::to_string(story) + " needs exactly one design");
+    }
     return designs;
 }
 

@@ -4,6 +4,7 @@
 
 #include "levels/Level.h"
 
+#include <filesystem>
 #include <istream>
 
 namespace plumwick::levels {
@@ -19,5 +20,7 @@ struct Design {
 
 // Throws std::runtime_error, naming the level, for anything that cannot become a board.
 std::vector<Design> readDesigns(std::istream& text);
+// The designs of every chapter, from one file each.
+std::vector<Design> readAllDesigns(const std::filesystem::path& directory);
 
 } // namespace plumwick::levels

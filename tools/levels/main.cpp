@@ -26,23 +26,6 @@ struct Options {
     fs::path resources() const { return project / "data/resource"; }
 };
 
-std::vector<Design> readAllDesigns(const fs::path& directory)
-{
-    std::vector<Design> designs;
-    for (int chapter = 1; chapter <= CHAPTERS; ++chapter) {
-        const fs::path file = directory / (chapterId(chapter) + ".txt");
-        std::ifstream text(file);
-        if (!text)
-            throw std::runtime_error("cannot read " + file.string());
-        std::ranges::move(readDesigns(text), std::back_inserter(designs));
-    }
-    for (int story = 1; story <= LEVELS; ++story) {
-        if (std::ranges::count(designs, story, &Design::story) != 1)
-            throw std::runtime_error(fmt::format("level {} needs exactly one design", story));
-    }
-    return designs;
-}
-
 // What is checked and graded is what has been read back from the files.
 CampaignLevel makeLevel(const Design& design, const Options& options)
 {
