@@ -1,5 +1,6 @@
 // What the campaign promises, checked on the files that ship.
 #include "levels/Campaign.h"
+
 #include "levels/Generator.h"
 #include "levels/LevelFiles.h"
 #include "levels/Play.h"
@@ -41,11 +42,15 @@ protected:
 
     pugi::xml_node find(const std::string& element, int story) const
     {
-        return m_map.select_node(("//" + element + "[@id_story=" + std::to_string(story) + "]").c_str()).node();
+        return m_map.select_node(("//" + element + "[@id_story=" + std::to_string(story) + "]").c_str())
+            .node();
     }
 
     pugi::xml_node levelNode(int story) const { return find("level", story); }
-    std::string objective(int story) const { return text(levelNode(story), "achievements/achievement/@type"); }
+    std::string objective(int story) const
+    {
+        return text(levelNode(story), "achievements/achievement/@type");
+    }
 
     std::vector<int> storiesWith(Kind kind) const
     {
@@ -112,8 +117,9 @@ TEST_F(CampaignFiles, BoardsFitTheArtAndGrowLarge)
         EXPECT_THAT(level.width, AllOf(Ge(3), Le(7)));
         EXPECT_THAT(level.height, AllOf(Ge(3), Le(10)));
         EXPECT_THAT(level.faceTiles(), AllOf(Ge(late ? 36 : 6), Le(50)));
-        EXPECT_TRUE(std::ranges::all_of(
-            level.tiles, [](const Tile& tile) { return !tile.hasFace() || (tile.face >= 1 && tile.face <= 9); }));
+        EXPECT_TRUE(std::ranges::all_of(level.tiles, [](const Tile& tile) {
+            return !tile.hasFace() || (tile.face >= 1 && tile.face <= 9);
+        }));
     }
 }
 
@@ -209,7 +215,8 @@ TEST_F(CampaignFiles, EachLevelOpensTheNext)
     for (int story = 1; story <= LEVELS; ++story) {
         const pugi::xml_node level = levelNode(story);
         const bool opensChapter = story > 1 && placeInChapter(story) == 1;
-        EXPECT_EQ(text(level, "conditions/condition/@valueS"), opensChapter ? text(level, "../../@id") : lastWon);
+        EXPECT_EQ(text(level, "conditions/condition/@valueS"),
+                  opensChapter ? text(level, "../../@id") : lastWon);
         lastWon = text(level, "rewards//step[@step_id=1]/reward[@type='level']/@valueS");
         EXPECT_EQ(lastWon, text(level, "@id"));
         EXPECT_TRUE(std::filesystem::exists(RESOURCES.string() + text(level, "@path"))) << story;
@@ -228,7 +235,8 @@ TEST_F(CampaignFiles, EveryBarrierOpensByBadgesByWaitingOrForAWeeksBonuses)
         const std::string badge = "[@type='badge'][@valueS='" + chapterId(chapter) + "']/@qty";
         EXPECT_THAT(number(node, "barriers/barrier/conditions/condition" + badge),
                     AllOf(Ge(1), Le(number(node, "sum(levels//step/reward" + badge + ")"))));
-        EXPECT_EQ(text(node, "barriers/barrier/rewards/reward[@type='chapter']/@valueS"), chapterId(chapter + 1));
+        EXPECT_EQ(text(node, "barriers/barrier/rewards/reward[@type='chapter']/@valueS"),
+                  chapterId(chapter + 1));
 
         const std::string task = text(node, "tasks/task/@id");
         EXPECT_THAT(task, testing::StartsWith(chapterId(chapter) + "_"));

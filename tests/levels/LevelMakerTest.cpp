@@ -67,13 +67,16 @@ TEST(Play, IceThawsByAnyTapAndTwoFrozenTilesLockTheBoard)
 
 TEST(Play, ShotsFollowTheOrderOfTheGame)
 {
-    const auto wallsDown = [](const Level& level, Move move) { return replay(level, {move})->wallsDestroyed(); };
+    const auto wallsDown = [](const Level& level, Move move) {
+        return replay(level, {move})->wallsDestroyed();
+    };
     const Tile right{Kind::Cannon, 1, Right};
     const Tile left{Kind::Cannon, 1, Left};
 
     EXPECT_EQ(wallsDown(levelOf("11#\n...\n...", {{0, right}}), {0, 1}), 1) << "the partner leaves first";
     EXPECT_EQ(wallsDown(levelOf("12#\n12.\n...", {{0, right}}), {0, 3}), 0) << "a tile stops the shot";
-    EXPECT_EQ(wallsDown(levelOf("11##\n....\n....", {{0, right}, {1, right}}), {0, 1}), 2) << "front one first";
+    EXPECT_EQ(wallsDown(levelOf("11##\n....\n....", {{0, right}, {1, right}}), {0, 1}), 2)
+        << "front one first";
 
     const Level facing = levelOf("#11.\n....\n....", {{1, right}, {2, left}});
     EXPECT_EQ(wallsDown(facing, {1, 2}), 1);

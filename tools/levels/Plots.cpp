@@ -62,8 +62,8 @@ std::string chapterBand(const Campaign& campaign, int chapter)
     const double share = chapterMedian(campaign, chapter);
     return rectangle(left, PLOT_TOP, WIDTH, PLOT_HEIGHT, chapter % 2 == 1 ? SHADE : PAPER) +
            rectangle(left, plotY(share) - 1, WIDTH, 2, INK) +
-           label(left + WIDTH / 2, plotY(0) + 22,
-                 format("Chapter {}: median {:.0f} %", chapter, 100 * share), 11);
+           label(left + WIDTH / 2, plotY(0) + 22, format("Chapter {}: median {:.0f} %", chapter, 100 * share),
+                 11);
 }
 
 std::string curve(const Campaign& campaign, double Grade::*player, const char* colour)
