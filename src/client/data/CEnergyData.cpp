@@ -1,0 +1,12 @@
+#include "client/data/CEnergyData.h"
+
+#include "shareddata/values/Numbers.h"
+
+namespace plumwick {
+
+CEnergyData::CEnergyData(XmlNode element) : CCurrencyData(element)
+{
+    timeReload = wholePart(static_cast<double>(timeReload) + TIME_SECURE_SERVER);
+}
+
+} // namespace plumwick
