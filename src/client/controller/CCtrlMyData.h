@@ -3,6 +3,7 @@
 #include "client/data/CLevelDescClient.h"
 #include "client/data/CMyData.h"
 #include "client/data/CSavePromo.h"
+#include "framework/tools/CTimer.h"
 #include "runtime/core/Owner.h"
 #include <optional>
 #include <string>
@@ -88,7 +89,7 @@ public:
     void startTimerEnergy();
     void refillEnergies();
     // The timer entry of the refill countdown; 0 while it is not running.
-    int timerEnergy() const { return m_timerEnergy; }
+    CTimer::Id timerEnergy() const { return m_timerEnergy; }
 
     // Profile and position.
 
@@ -132,6 +133,7 @@ public:
 private:
     void readInventory(const Json& resources);
     void readRecords(const Json& records);
+    static void readSwitches(const Json& data);
     void trackInventory() const;
 
     CSaveLevel& levelRecord(std::string_view levelId);
@@ -141,13 +143,14 @@ private:
     double addEnergy(CGameResource energy);
     void spendEnergy(const CGameResource& cost);
     void restartTimerEnergy(int seconds);
+    void runTimerEnergy(int seconds);
     void stopTimerEnergy();
-    void onEnergySecond(int secondsLeft);
+    void onEnergySecond();
 
     CMyData& m_data;
     CSavePromo m_promos;
     IdMap<int> m_losses;
-    int m_timerEnergy = 0;
+    CTimer::Id m_timerEnergy = 0;
     bool m_loaded = false;
 };
 

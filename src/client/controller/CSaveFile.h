@@ -3,6 +3,7 @@
 #include "runtime/core/Callback.h"
 #include "runtime/core/Owner.h"
 #include "runtime/io/JsonFwd.h"
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,8 +35,10 @@ public:
     void write(const Json& save) const;
 
 private:
+    using TemplateHandler = std::function<void(const std::optional<Json>&)>;
+
     void startFromTemplate();
-    void loadTemplate(const Callback<const Json*>& done);
+    void loadTemplate(TemplateHandler handler);
     void keepAside(const std::string& damagedText);
     void protect(std::string_view reason);
 

@@ -15,6 +15,8 @@ namespace plumwick {
 //     const auto& level = CEventWithParam::dataOf<const Level*>(event);
 class CEventWithParam : public Event {
 public:
+    static constexpr std::string_view EVENT_WITH_PARAM = "EVENT_WITH_PARAM";
+
     explicit CEventWithParam(std::string_view eventType) : Event(eventType) {}
     template <class T>
     CEventWithParam(std::string_view eventType, T&& value)
@@ -38,6 +40,13 @@ public:
             throwWrongData(event);
         }
         return *value;
+    }
+
+    const std::string& typeEvent() const { return type; }
+    CEventWithParam clone() const { return *this; }
+    std::string toString() const
+    {
+        return "[CEventWithParam type=\"" + type + "\" bubbles=false cancelable=false eventPhase=2]";
     }
 
     std::any data;
