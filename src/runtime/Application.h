@@ -91,14 +91,14 @@ public:
     void destroyAfterTurn(Owner* object);
 
 private:
-    struct Parts;
+    struct Machinery;
 
     void destroyRetired();
     void commitFiles();
 
     Options m_options;
     Platform m_platform;
-    std::unique_ptr<Parts> m_parts;
+    std::unique_ptr<Machinery> m_machinery;
     std::optional<int> m_exitStatus;
     std::optional<double> m_commitRetryAt;
     int m_uncaughtErrors = 0;

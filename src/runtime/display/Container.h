@@ -68,6 +68,9 @@ protected:
     void paint(Painter& painter, const Brush& brush) const override;
     DisplayObject* pickContent(Point local, Point onStage) override;
     virtual DisplayObject* childNamed(std::string_view name) const;
+    // Becomes the parent of an object without listing it as a child.
+    void adopt(DisplayObject& object) { object.m_parent = this; }
+    static void disown(DisplayObject& object) { object.m_parent = nullptr; }
 
 private:
     template <class T>

@@ -139,6 +139,7 @@ private:
     void assign(Property property, double value);
     void invalidateParent();
     void paintFiltered(Painter& painter, const Brush& brush) const;
+    std::unique_ptr<FilterCache> makeFilterCache(double density) const;
 
     std::string m_name;
     std::string m_symbol;

@@ -23,6 +23,7 @@ public:
     enum class DisplayState { NORMAL, FULL_SCREEN };
 
     explicit Stage(PixelSize screenSize);
+    ~Stage() override;
 
     // The same for the whole run: a window of another shape letterboxes it.
     PixelSize screenSize() const { return m_screenSize; }

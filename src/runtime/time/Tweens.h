@@ -36,7 +36,8 @@ public:
     void removeAll(const Animatable& target);
     bool isTweening(const Animatable& target) const;
 
-    // Called once a frame by the application.
+    // For the application: as a frame begins, and as it ends.
+    void countFrame() { ++m_frame; }
     void step();
 
 private:
@@ -44,8 +45,10 @@ private:
 
     void begin(Running& running);
     void advance(Running& running);
+    double timeFor(const Tween& tween) const;
 
     std::vector<std::shared_ptr<Running>> m_running;
+    double m_frame = 0;
 };
 
 } // namespace plumwick

@@ -1,0 +1,146 @@
+#include "host/sdl/SdlPainter.h"
+
+#include "host/sdl/Sdl.h"
+
+#include <array>
+#include <cmath>
+
+namespace plumwick {
+namespace {
+
+constexpr std::array<int, 6> QUAD_TRIANGLES{0, 1, 2, 2, 1, 3};
+constexpr double PIXEL_TOLERANCE = 1e-3;
+
+bool isSoftware(SDL_Renderer& renderer)
+{
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_BlendMode premultipliedBlending()
+{
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Color colourOf(const Brush& brush, bool premultiplied)
+{
+    const auto channel = [&](int index) {
+        return static_cast<Uint8>(
+            std::lround(channelOf(brush.tint, index) * (premultiplied ? brush.alpha : 1)));
+    };
+    return {channel(0), channel(1), channel(2), static_cast<Uint8>(std::lround(255 * brush.alpha))};
+}
+
+SDL_Rect toPixels(const Rect& rect)
+{
+    const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
+    return {whole(rect.x), whole(rect.y), whole(rect.right()) - whole(rect.x),
+            whole(rect.bottom()) - whole(rect.y)};
+}
+
+// `texture` is the part of the texture to show, from 0 to 1.
+void drawQuad(SDL_Renderer* renderer, SDL_Texture* handle, const Rect& texture, const Rect& area,
+              const Matrix& transform, SDL_Color colour)
+{
+    std::array<SDL_Vertex, 4> corners{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const bool right = i % 2 == 1;
+        const bool bottom = i >= 2;
+        const Point corner =
+            transform.map(Point{right ? area.right() : area.x, bottom ? area.bottom() : area.y});
+        corners[i] = {{static_cast<float>(corner.x), static_cast<float>(corner.y)},
+                      colour,
+                      {static_cast<float>(right ? texture.right() : texture.x),
+                       static_cast<float>(bottom ? texture.bottom() : texture.y)}};
+    }
+    SDL_RenderGeometry(renderer, handle, corners.data(), corners.size(), QUAD_TRIANGLES.data(),
+                       QUAD_TRIANGLES.size());
+}
+
+} // namespace
+
+struct SdlPainter::Texture : Image::Texture {
+    SdlPointer<SDL_Texture, SDL_DestroyTexture> handle;
+    bool opaque = false;
+};
+
+SdlPainter::SdlPainter(SDL_Renderer& renderer) : m_renderer(&renderer), m_isSoftware(isSoftware(renderer)) {}
+
+void SdlPainter::clear(Colour colour)
+{
+    m_clip = {};
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, channelOf(colour, 0), channelOf(colour, 1), channelOf(colour, 2), 255);
+    SDL_RenderClear(m_renderer);
+}
+
+SdlPainter::Texture& SdlPainter::textureOf(const Image& image)
+{
+    if (!image.texture()) {
+        auto texture = std::make_unique<Texture>();
+        texture->opaque = image.isOpaque();
+        if (m_isSoftware) {
+            texture->handle.reset(SDL_CreateTextureFromSurface(m_renderer, toSurface(image).get()));
+        } else {
+            texture->handle.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32,
+                                                    SDL_TEXTUREACCESS_STATIC, image.width(), image.height()));
+            SDL_UpdateTexture(texture->handle.get(), nullptr, image.pixels().data(), image.width() * 4);
+        }
+        SDL_SetTextureScaleMode(texture->handle.get(), SDL_ScaleModeLinear);
+        image.texture() = std::move(texture);
+    }
+    return static_cast<Texture&>(*image.texture());
+}
+
+bool SdlPainter::clipTo(const Rect& area, const Brush& brush)
+{
+    if (brush.transform.map(area).intersected(brush.clip).grown(-PIXEL_TOLERANCE, -PIXEL_TOLERANCE).empty()) {
+        return false;
+    }
+    if (brush.clip != m_clip) {
+        m_clip = brush.clip;
+        const SDL_Rect clip = toPixels(m_clip);
+        SDL_RenderSetClipRect(m_renderer, &clip);
+    }
+    const SDL_Rect pixels = toPixels(m_clip);
+    return SDL_RectEmpty(&pixels) == SDL_FALSE;
+}
+
+void SdlPainter::drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush)
+{
+    if (image.empty() || !clipTo(area, brush)) {
+        return;
+    }
+    const Texture& texture = textureOf(image);
+    SDL_Texture* handle = texture.handle.get();
+    if (handle == nullptr) {
+        return;
+    }
+    const SDL_Color colour = colourOf(brush, !m_isSoftware);
+    const SDL_BlendMode blending = m_isSoftware ? SDL_BLENDMODE_BLEND : premultipliedBlending();
+    SDL_SetTextureBlendMode(handle, texture.opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : blending);
+    if (m_isSoftware && brush.transform.isUpright()) {
+        const SDL_Rect from = toPixels(source);
+        const SDL_Rect to = toPixels(brush.transform.map(area));
+        SDL_SetTextureColorMod(handle, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(handle, colour.a);
+        SDL_RenderCopy(m_renderer, handle, &from, &to);
+        return;
+    }
+    const Rect part = Matrix::scaling(1.0 / image.width(), 1.0 / image.height()).map(source);
+    drawQuad(m_renderer, handle, part.intersected({0, 0, 1, 1}), area, brush.transform, colour);
+}
+
+void SdlPainter::fill(const Rect& area, const Brush& brush)
+{
+    if (clipTo(area, brush)) {
+        const SDL_Color colour = colourOf(brush, false);
+        SDL_SetRenderDrawBlendMode(m_renderer, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        drawQuad(m_renderer, nullptr, {}, area, brush.transform, colour);
+    }
+}
+
+} // namespace plumwick
