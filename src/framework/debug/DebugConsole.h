@@ -75,7 +75,11 @@ protected:
     std::array<std::string_view, 5> TYPE_COLOR{"#ffffff", "#f88017", "#ff0000", "#00ff00", "#00ffff"};
 
 private:
+    void listenToKeys(EventDispatcher& source, void (DebugConsole::*handler)(const KeyEvent&));
+    void layOut();
+    void redrawSoon();
     void redraw();
+    void onTap(const Event& event);
     void complete();
     void submit();
     void recall(int index);
@@ -92,6 +96,8 @@ private:
     std::vector<std::string> m_displayLog;
     // How many of the newest entries are scrolled out of view.
     int m_offsetScroll = 0;
+    bool m_hasOlderEntries = false;
+    bool m_redrawPending = false;
     // Newest first.
     std::vector<std::string> m_lastCmds;
     int m_indexLastCmd = -1;

@@ -44,12 +44,13 @@ public:
 
     const std::string& typeEvent() const { return type; }
     CEventWithParam clone() const { return *this; }
-    std::string toString() const
-    {
-        return "[CEventWithParam type=\"" + type + "\" bubbles=false cancelable=false eventPhase=2]";
-    }
+    virtual std::string toString() const { return describe("CEventWithParam"); }
 
     std::any data;
+
+protected:
+    // The text form of an event of that class.
+    std::string describe(std::string_view className) const;
 
 private:
     [[noreturn]] static void throwWrongData(const Event& event);

@@ -113,6 +113,7 @@ private:
     };
     using Queue = std::list<CQueuedFileObject>;
 
+    std::string unusedId();
     void start(CQueuedFileObject& load, std::string_view domain);
     void onResponse(const std::string& id, const Response& response);
     void store(LoadedFile& file, Type type, const std::string& bytes);

@@ -16,7 +16,7 @@ struct Response;
 
 // Plays sounds in named groups, repeats them, and keeps a record of each one that is playing or paused. A
 // sound's volume is its own factor times that of its group. Ids may repeat: an operation by id reaches the
-// first record that bears it. An empty id or group stands for none.
+// first record that bears it. A play with an empty id or group has none.
 class CSoundManager : public Owner {
 public:
     static constexpr std::string_view GROUP_DEFAULT = "group_default";
@@ -36,8 +36,8 @@ public:
                             std::string_view group = GROUP_DEFAULT, std::string_view id = {});
 
     // These two reach one sound, one group, or without an id everything. A second toggle resumes.
-    void togglePause(std::string_view id = {}, bool isGroup = false);
-    void stop(std::string_view id = {}, bool isGroup = false);
+    void togglePause(std::optional<std::string_view> id = {}, bool isGroup = false);
+    void stop(std::optional<std::string_view> id = {}, bool isGroup = false);
 
     // Without a group, that of every group.
     void setVolume(double volume, std::string_view group = {});
@@ -61,7 +61,7 @@ protected:
 private:
     CSoundObject& addRecord(std::string_view id, int loops, double volume, std::string_view group);
     std::optional<CSoundResultObject> findRecord(const std::function<bool(const CSoundObject&)>& matches);
-    std::vector<CSoundObject*> select(std::string_view id, bool isGroup);
+    std::vector<CSoundObject*> select(std::optional<std::string_view> id, bool isGroup);
     CSoundResultObject locate(const CSoundObject& record);
     void startPass(CSoundObject& record, double position);
     void onStreamLoaded(CSoundObject& record, const std::string& url, const Response& response);

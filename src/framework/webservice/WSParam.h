@@ -22,6 +22,9 @@ struct WSParam {
     {}
     WSParam(std::string_view key, List list) : name(key), value(std::move(list)) {}
 
+    // Whether a number is an integer that a double holds exactly.
+    static bool isWhole(double number);
+
     // The elements of a list are joined by commas.
     std::string text() const;
 

@@ -59,7 +59,7 @@ private:
     using Keys = std::vector<CTweenerAnimatorKey>;
 
     void expandZoom(std::string_view pseudoProperty);
-    void schedule(Keys& keys);
+    void schedule(const Keys& keys);
     void scheduleTween(const CTweenerAnimatorKey& key, int fromFrame);
 
     Animatable* m_target;

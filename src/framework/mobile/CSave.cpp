@@ -1,0 +1,18 @@
+#include "framework/mobile/CSave.h"
+
+#include "runtime/Application.h"
+#include "runtime/io/FileStore.h"
+
+namespace plumwick {
+
+void CSave::saveFile(std::string_view path, std::string text)
+{
+    app().fileStore().write(path, std::move(text));
+}
+
+std::string CSave::loadFile(std::string_view path)
+{
+    return app().fileStore().read(path).value_or("");
+}
+
+} // namespace plumwick
