@@ -75,7 +75,9 @@ public:
             return {};
         }
         const double margin = style.outline;
-        return {toImage(*surface), {margin, margin + TTF_FontAscent(pen)}};
+        // The ascent of an outlined font counts the outline twice, though only one width lies above the
+        // baseline.
+        return {toImage(*surface), {margin, TTF_FontAscent(pen) - margin}};
     }
 
 private:
