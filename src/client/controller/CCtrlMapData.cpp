@@ -4,6 +4,7 @@
 #include "client/controller/CCtrlMyData.h"
 #include "client/event/EventClient.h"
 #include "framework/events/CEventManager.h"
+
 #include <algorithm>
 
 namespace plumwick {
@@ -73,12 +74,15 @@ const CChapterData* CCtrlMapData::getChapterById(std::string_view chapterId) con
 
 const CChapterData* CCtrlMapData::getChapterByIdStory(int chapterNumber) const
 {
-    return findFirst(m_chapters, [&](const CChapterData& chapter) { return chapter.idStory == chapterNumber; });
+    return findFirst(m_chapters,
+                     [&](const CChapterData& chapter) { return chapter.idStory == chapterNumber; });
 }
 
 const CChapterData* CCtrlMapData::getChapterByLevelId(std::string_view levelId) const
 {
-    return findFirst(m_chapters, [&](const CChapterData& chapter) { return getLevelInChapter(chapter, levelId) != nullptr; });
+    return findFirst(m_chapters, [&](const CChapterData& chapter) {
+        return getLevelInChapter(chapter, levelId) != nullptr;
+    });
 }
 
 const CLevelDescClient* CCtrlMapData::getLevelById(std::string_view levelId) const
@@ -89,7 +93,17 @@ const CLevelDescClient* CCtrlMapData::getLevelById(std::string_view levelId) con
 const CLevelDescClient* CCtrlMapData::getLevelByIdStory(int story) const
 {
     // A level without a story number has -1, under which it must not be found.
-    return findFirst(m_levels, [&](const CLevelDescClient& level) { return story != -1 && level.idStory == story; });
+    return findFirst(m_levels,
+                     [&](const CLevelDescClient& level) { return story != -1 && level.idStory == story; });
+}
+
+int CCtrlMapData::lastStory() const
+{
+    int last = 0;
+    for (const auto& [id, level] : m_levels) {
+        last = std::max(last, level->idStory);
+    }
+    return last;
 }
 
 const CLevelDescClient* CCtrlMapData::getLevelInChapter(const CChapterData& chapter, std::string_view levelId)
@@ -120,7 +134,8 @@ const CBarrierDesc* CCtrlMapData::getBarrierById(std::string_view barrierId) con
     return findById(m_barriers, barrierId);
 }
 
-int CCtrlMapData::getNbResourcesInConditionsUnlockChapter(std::string_view chapterId, std::string_view type, std::string_view key) const
+int CCtrlMapData::getNbResourcesInConditionsUnlockChapter(std::string_view chapterId, std::string_view type,
+                                                          std::string_view key) const
 {
     const CChapterData* chapter = getChapterById(chapterId);
     if (chapter == nullptr || chapter->barriers.empty()) {
@@ -137,7 +152,8 @@ int CCtrlMapData::getNbResourcesInConditionsUnlockChapter(std::string_view chapt
 int CCtrlMapData::getNbBadgesInChapter(std::string_view chapterId) const
 {
     const CChapterData* chapter = getChapterById(chapterId);
-    return chapter != nullptr ? Constants::BADGES_PER_LEVEL * static_cast<int>(chapter->levelsDesc.size()) : 0;
+    return chapter != nullptr ? Constants::BADGES_PER_LEVEL * static_cast<int>(chapter->levelsDesc.size())
+                              : 0;
 }
 
 int CCtrlMapData::getNbBadgesAllChapters() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/data/CMapData.h"
+
 #include <list>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ public:
 
     const CLevelDescClient* getLevelById(std::string_view levelId) const;
     const CLevelDescClient* getLevelByIdStory(int story) const;
+    // The highest story number of any level, or 0.
+    int lastStory() const;
     static const CLevelDescClient* getLevelInChapter(const CChapterData& chapter, std::string_view levelId);
     // -1 and "-1" for a level that does not exist.
     int getIdStory(std::string_view levelId) const;
@@ -32,7 +35,8 @@ public:
     const CTaskData* getTaskById(std::string_view taskId) const;
     const CBarrierDesc* getBarrierById(std::string_view barrierId) const;
     // What the chapter's barrier asks of one resource, or -1.
-    int getNbResourcesInConditionsUnlockChapter(std::string_view chapterId, std::string_view type, std::string_view key) const;
+    int getNbResourcesInConditionsUnlockChapter(std::string_view chapterId, std::string_view type,
+                                                std::string_view key) const;
 
     // The badges that there are to win, and those that the player has won.
     int getNbBadgesInChapter(std::string_view chapterId) const;

@@ -11,6 +11,7 @@ public:
     static CTutoManager& getInstance() { return single<CTutoManager>(); }
 
     void resetArrayTuto() {}
+    void showTutoDebug(std::string_view /*id*/) {}
 };
 
 } // namespace plumwick
