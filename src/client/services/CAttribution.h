@@ -1,22 +1,31 @@
 #pragma once
 
-#include "runtime/core/Singles.h"
+#include "runtime/services/Attribution.h"
+
 #include <string>
 #include <string_view>
 
 namespace plumwick {
 
-// PENDING
 // Reports marked moments of the player's life to the attribution service.
 class CAttribution {
 public:
     enum class Moment { NEW_USER, LEVEL_1, LEVEL_15, LEVEL_45, INTERSTITIAL };
 
-    static CAttribution& getInstance() { return single<CAttribution>(); }
+    CAttribution();
+    static CAttribution& getInstance();
 
     // The configured event token.
-    static std::string tokenOf(Moment /*moment*/) { return ""; }
-    void TrackEvent(std::string_view /*eventToken*/) {}
+    static std::string tokenOf(Moment moment);
+
+    // A service started without a network stays offline for the run.
+    void init();
+    void TrackEvent(std::string_view eventToken);
+    bool IsEnabled() const;
+
+private:
+    Attribution* m_service = nullptr;
+    Attribution::Mode m_env = Attribution::Mode::PRODUCTION;
 };
 
 } // namespace plumwick

@@ -1,23 +1,35 @@
 #pragma once
 
 #include "runtime/io/JsonFwd.h"
+
 #include <memory>
 
 namespace plumwick {
 
-// PENDING
-// The analytics service, and the queue of tracker records made offline.
+class Analytics;
+
+// Sends each tracker record to the analytics service as an event, and keeps the queue of the records made
+// offline. The queue is part of the save file, and leaves with the next record or the next start online.
 class CGoogleAnalytics {
 public:
     static CGoogleAnalytics& getInstance();
 
+    void init();
+    void enableAdIdCollection();
+
+    // For a record that has just been posted.
+    void addTracker(const Json& record);
+    void saveTracker(const Json& record);
     // Takes the list of a save file, whose entries may be anything.
     void parseTrack(const Json& trackers);
-    void saveTracker(const Json& record);
     // The list for the save file; null until a record has been queued or a list loaded.
     const Json* arrayTracker() const { return m_arrayTracker.get(); }
 
 private:
+    void flush();
+    void sendEvent(const Json& record);
+
+    Analytics* m_service = nullptr;
     std::shared_ptr<Json> m_arrayTracker;
 };
 

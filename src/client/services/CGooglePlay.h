@@ -1,18 +1,32 @@
 #pragma once
 
-#include "runtime/core/Singles.h"
+#include "client/services/GameServicesWrapper.h"
+
+#include <string>
 #include <string_view>
 
 namespace plumwick {
 
-// PENDING
 // The leaderboard and achievements on Android.
-class CGooglePlay {
+class CGooglePlay : public GameServicesWrapper {
 public:
-    static CGooglePlay& getInstance() { return single<CGooglePlay>(); }
+    CGooglePlay();
+    static CGooglePlay& getInstance();
 
-    void submitScore(int /*score*/) {}
-    void unlockAchievement(std::string_view /*id*/) {}
+    // Starts the service and signs in.
+    void init();
+    void signIn();
+
+    void submitScore(int score);
+    void unlockAchievement(std::string_view idGooglePlay);
+    void showAllLeaderboards();
+    void loadAchievements();
+
+    const std::string TEST_LEADERBOARD_ID;
+
+private:
+    void onNotice(const GameServices::Notice& notice) override;
+    void onSignedIn();
 };
 
 } // namespace plumwick

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "runtime/core/Owner.h"
+
+#include <string_view>
+
+namespace plumwick {
+
+class Composers;
+
+// Opens the device's composers with a text about the game and its picture, and tracks each share that the
+// player completes under the caller's tracker name.
+class CSocialShare : public Owner {
+public:
+    static CSocialShare& getInstance();
+
+    void init();
+    // False until `init` has found a sharing service.
+    bool isSupported() const { return m_service != nullptr; }
+
+    void socialComposerTwitter(std::string_view tracker = "");
+    void sendImageEmail(std::string_view tracker = "");
+    void socialComposerSMS(std::string_view tracker = "");
+
+private:
+    struct ShortMessage;
+
+    bool requireService() const;
+    void compose(const ShortMessage& kind, std::string_view tracker);
+
+    Composers* m_service = nullptr;
+};
+
+} // namespace plumwick

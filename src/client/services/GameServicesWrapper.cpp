@@ -1,0 +1,43 @@
+#include "client/services/GameServicesWrapper.h"
+
+#include "client/controller/CAchievementManager.h"
+#include "framework/debug/CDebug.h"
+#include "framework/text/Translate.h"
+#include "runtime/services/Services.h"
+
+namespace plumwick {
+
+void GameServicesWrapper::start(GameServices& service, std::string CAchievData::*serviceId)
+{
+    std::vector<GameServices::Achievement> catalogue;
+    for (const CAchievData& achievement : CAchievementManager::getInstance().achievements()) {
+        if (!(achievement.*serviceId).empty()) {
+            catalogue.push_back({achievement.*serviceId, translate(achievement.title), translate(achievement.desc)});
+        }
+    }
+    m_service = &service;
+    service.start(std::move(catalogue), {this, [this](const GameServices::Notice& notice) { onNotice(notice); }});
+}
+
+bool GameServicesWrapper::canRequest() const
+{
+    if (!m_init) {
+        return false;
+    }
+    if (!m_service->isSignedIn()) {
+        CDebug::log(m_signedOutLine);
+        return false;
+    }
+    return true;
+}
+
+bool GameServicesWrapper::canShow() const
+{
+    const bool possible = canRequest();
+    if (!possible) {
+        Services::explainMissing(Services::Feature::LEADERBOARD);
+    }
+    return possible;
+}
+
+} // namespace plumwick
