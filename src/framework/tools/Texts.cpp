@@ -11,6 +11,22 @@
 
 namespace plumwick {
 
+namespace {
+
+// Turns the alphabet that starts at one letter into the one that starts at another.
+std::string withLettersMoved(std::string_view text, char from, char to)
+{
+    std::string result(text);
+    for (char& character : result) {
+        if (character >= from && character <= from + ('z' - 'a')) {
+            character = static_cast<char>(character - from + to);
+        }
+    }
+    return result;
+}
+
+} // namespace
+
 std::optional<double> finiteNumberIn(std::string_view text)
 {
     constexpr std::string_view BLANKS = " \t\r\n";
@@ -50,13 +66,12 @@ std::string plainText(const Json& value)
 
 std::string lowerCased(std::string_view text)
 {
-    std::string result(text);
-    for (char& character : result) {
-        if (character >= 'A' && character <= 'Z') {
-            character = static_cast<char>(character - 'A' + 'a');
-        }
-    }
-    return result;
+    return withLettersMoved(text, 'A', 'a');
+}
+
+std::string upperCased(std::string_view text)
+{
+    return withLettersMoved(text, 'a', 'A');
 }
 
 std::vector<std::string> splitAt(std::string_view text, char separator)

@@ -29,6 +29,7 @@ constexpr bool continuesCharacter(char byte)
 
 // Only the ASCII letters change.
 std::string lowerCased(std::string_view text);
+std::string upperCased(std::string_view text);
 // Two separators in a row have an empty piece between them.
 std::vector<std::string> splitAt(std::string_view text, char separator);
 
