@@ -41,6 +41,8 @@ struct Constants {
     // The embedded fonts.
     static constexpr std::string_view FONT_1 = "TitanOne";
     static constexpr std::string_view FONT_2 = "ArialBold";
+    // The red-brown of text on cream.
+    static constexpr unsigned TEXT_COLOUR = 0xA52600;
 
     // The values of `TYPE_OS`.
     static constexpr std::string_view TYPE_ANDROID = "android";
@@ -159,7 +161,8 @@ struct Constants {
     static inline ClassWide<std::string> TYPE_OS;
     static inline ClassWide<std::string> DEVICE_ID;
 
-    // From the settings file: no interstitial before this story position, then one every so many level starts.
+    // From the settings file: no interstitial before this story position, then one every so many level
+    // starts.
     static inline ClassWide<int> ADMOB_INTER_LEVEL_STORY_MIN;
     static inline ClassWide<int> ADMOB_INTER_NB_START;
 

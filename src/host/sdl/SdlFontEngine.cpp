@@ -69,15 +69,11 @@ public:
         TTF_SetFontSizeDPI(pen, static_cast<int>(std::lround(size * POINTS_PER_PIXEL)), DOTS_PER_INCH,
                            DOTS_PER_INCH);
         TTF_SetFontStyle(pen, (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0));
-        TTF_SetFontOutline(pen, style.outline);
         const Surface surface(TTF_RenderUTF8_Blended(pen, text.c_str(), {255, 255, 255, 255}));
         if (!surface) {
             return {};
         }
-        const double margin = style.outline;
-        // The ascent of an outlined font counts the outline twice, though only one width lies above the
-        // baseline.
-        return {toImage(*surface), {margin, TTF_FontAscent(pen) - margin}};
+        return {toImage(*surface), {0, static_cast<double>(TTF_FontAscent(pen))}};
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyEvent.h"
 #include "runtime/graphics/ImagePainter.h"
+#include "runtime/graphics/Outline.h"
 #include "runtime/text/TextLayout.h"
 #include "runtime/text/Utf8.h"
 
@@ -207,12 +208,12 @@ const TextField::Raster& TextField::rasterFor(double density) const
     area.height = image.height() / density;
 
     ImagePainter painter(image);
-    const Brush brush{Matrix::scaling(density, density) * Matrix::translation(-area.x, textTop() - area.y),
-                      image.rect(), 1, m_outlineColour};
+    const Matrix toPixels =
+        Matrix::scaling(density, density) * Matrix::translation(-area.x, textTop() - area.y);
+    layout().paint(painter, {toPixels, image.rect()});
     if (m_outlineWidth > 0) {
-        layout().paint(painter, brush, m_outlineWidth);
+        addOutline(image, m_outlineColour, m_outlineWidth * density);
     }
-    layout().paint(painter, brush, 0);
     m_raster = std::make_unique<Raster>(Raster{std::move(image), area, density, density});
     return *m_raster;
 }

@@ -12,8 +12,6 @@ class Typeface {
 public:
     struct Style {
         double pixelSize = 12;
-        // The glyphs grow by this many pixels on every side.
-        int outline = 0;
         bool bold = false;
         bool italic = false;
     };

@@ -150,10 +150,9 @@ Rect TextLayout::extent() const
     return {(m_settings.width - m_width) * shareOfSlack(m_settings.format.align), 0, m_width, m_height};
 }
 
-void TextLayout::paint(Painter& painter, const Brush& brush, double outline) const
+void TextLayout::paint(Painter& painter, const Brush& brush) const
 {
     const double density = brush.transform.a;
-    const int outlinePixels = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * density))) : 0;
     for (const Line& line : m_lines) {
         for (const Run& run : line.runs) {
             const TextFormat& format = run.format;
@@ -164,9 +163,8 @@ void TextLayout::paint(Painter& painter, const Brush& brush, double outline) con
                     .empty()) {
                 continue;
             }
-            const Brush ink{{}, brush.clip, 1, outline > 0 ? brush.tint : format.colour};
-            const auto [image, origin] =
-                faceOf(format).draw(run.text, {size, outlinePixels, format.bold, format.italic});
+            const Brush ink{{}, brush.clip, 1, format.colour};
+            const auto [image, origin] = faceOf(format).draw(run.text, {size, format.bold, format.italic});
             Rect area = image.rect();
             area.x = std::round(start.x) - origin.x;
             area.y = std::round(start.y) - origin.y;
@@ -174,7 +172,7 @@ void TextLayout::paint(Painter& painter, const Brush& brush, double outline) con
             if (format.underline) {
                 const Rect bar{start.x, start.y + UNDERLINE_DROP * size, run.width * density,
                                std::max(1.0, UNDERLINE_THICKNESS * size)};
-                painter.fill(bar.grown(outlinePixels, outlinePixels), ink);
+                painter.fill(bar, ink);
             }
         }
     }

@@ -38,8 +38,8 @@ public:
     // Around the lines, with the top left corner of the text's box as origin.
     Rect extent() const;
 
-    // The brush must be upright. With an outline, every glyph is grown by it and takes the brush's tint.
-    void paint(Painter& painter, const Brush& brush, double outline) const;
+    // The brush must be upright.
+    void paint(Painter& painter, const Brush& brush) const;
 
 private:
     struct Run {

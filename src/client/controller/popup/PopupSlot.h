@@ -1,0 +1,63 @@
+#pragma once
+
+#include "framework/events/EventGame.h"
+#include "runtime/core/Callback.h"
+#include "runtime/core/Owned.h"
+
+#include <utility>
+
+namespace plumwick {
+
+// The owner's side of a popup, be it a controller or a bare view: hides it when it reports `close`, and
+// disposes and drops it once it has finished.
+//
+//     m_settings.open({this, [this] { resume(); }}, "map");
+//     m_settings->listen(EventClient::BACK_MENU, this, &CCtrlMap::onBackMenu);
+template <class Popup>
+class PopupSlot : public Owner {
+public:
+    // Makes a popup, gives the arguments to its `init` and shows it. One that is still open is closed first.
+    template <class... Args>
+    void open(Callback<> onFinished, Args&&... arguments)
+    {
+        hide();
+        Owned<Popup> popup = makeOwned<Popup>();
+        popup->init(std::forward<Args>(arguments)...);
+        popup->listen(EventGame::CLOSE, this, &PopupSlot::hide);
+        popup->listen(popup->finishedEvent(), this, &PopupSlot::finish);
+        m_popup = std::move(popup);
+        m_onFinished = std::move(onFinished);
+        m_popup->show();
+    }
+
+    // Closes the popup, if there is one, as its close button would.
+    void hide()
+    {
+        if (m_popup) {
+            m_popup->hide();
+        }
+    }
+
+    // The same without the call that `open` was given: for an owner that is itself going.
+    void dismiss()
+    {
+        m_onFinished = {};
+        hide();
+    }
+
+    explicit operator bool() const { return m_popup != nullptr; }
+    Popup* operator->() const { return m_popup.get(); }
+
+private:
+    void finish()
+    {
+        endCallbacks();
+        std::exchange(m_popup, nullptr)->dispose();
+        std::exchange(m_onFinished, {})();
+    }
+
+    Owned<Popup> m_popup;
+    Callback<> m_onFinished;
+};
+
+} // namespace plumwick
