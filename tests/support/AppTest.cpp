@@ -7,6 +7,7 @@
 #include "runtime/text/FontBook.h"
 #include "runtime/time/LocalTime.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <span>
 
