@@ -30,6 +30,14 @@ public:
         m_popup->show();
     }
 
+    // The same for a popup that holds an outcome, which the call may read from it.
+    template <class... Args>
+    void ask(Callback<const Popup&> onAnswer, Args&&... arguments)
+    {
+        open({}, std::forward<Args>(arguments)...);
+        m_onAnswer = std::move(onAnswer);
+    }
+
     // Closes the popup, if there is one, as its close button would.
     void hide()
     {
@@ -42,6 +50,7 @@ public:
     void dismiss()
     {
         m_onFinished = {};
+        m_onAnswer = {};
         hide();
     }
 
@@ -52,12 +61,17 @@ private:
     void finish()
     {
         endCallbacks();
-        std::exchange(m_popup, nullptr)->dispose();
-        std::exchange(m_onFinished, {})();
+        const Owned<Popup> popup = std::move(m_popup);
+        const auto onFinished = std::exchange(m_onFinished, {});
+        const auto onAnswer = std::exchange(m_onAnswer, {});
+        popup->dispose();
+        onFinished();
+        onAnswer(*popup);
     }
 
     Owned<Popup> m_popup;
     Callback<> m_onFinished;
+    Callback<const Popup&> m_onAnswer;
 };
 
 } // namespace plumwick
