@@ -1,0 +1,40 @@
+#include "client/display/CWinView.h"
+
+#include "client/controller/CCtrlMyData.h"
+#include "client/event/EventClient.h"
+#include "client/sound/CAudioManagerClient.h"
+#include "client/tools/CToolsClient.h"
+#include "framework/tools/CWaiter.h"
+#include "runtime/display/Clip.h"
+
+namespace plumwick {
+namespace {
+
+constexpr int HELD_FRAME = 32;
+constexpr int CHECK_MARK_DELAY = 20;
+
+} // namespace
+
+CWinView::CWinView() : CHeldCardView(EventClient::CINEMATIC_END_VIEW_FINISHED, HELD_FRAME) {}
+
+void CWinView::init(const CLevelDescClient& level)
+{
+    createLevelClip(level, "POPUP_WIN");
+    const std::string& player = CCtrlMyData::getInstance().getProfile().firstname;
+    CToolsClient::setText(clip().text("dial_bubble.txt_3"), "END_WIN_CAT", {{"[FIRST_NAME_PLAYER]", player}});
+    CToolsClient::setText(clip().text("stamp_1.txt"), "END_WIN_TITLE");
+    for (Clip* line : showGoals(Wording::ACHIEVED)) {
+        CWaiter::after(CHECK_MARK_DELAY, {this, [line] { line->clip("checkmark").play(); }});
+    }
+}
+
+void CWinView::show()
+{
+    const std::string& music = level().sound;
+    const std::size_t separator = music.rfind('_');
+    const std::string number = separator == std::string::npos ? music : music.substr(separator + 1);
+    CAudioManagerClient::playJingle(std::string(SOUND_JINGLE) + number);
+    CHeldCardView::show();
+}
+
+} // namespace plumwick
