@@ -12,7 +12,7 @@ CData CData::parseXml(XmlNode element)
 
 int CData::wholeValue() const
 {
-    return wholePart(value);
+    return cutToInt(value);
 }
 
 } // namespace plumwick

@@ -3,7 +3,6 @@
 #include "runtime/io/Json.h"
 #include "shareddata/values/JsonValues.h"
 #include "shareddata/values/Numbers.h"
-#include "shareddata/values/Texts.h"
 #include "shareddata/values/XmlValues.h"
 
 namespace plumwick {
@@ -20,9 +19,9 @@ CGameResource CGameResource::of(std::string_view type, std::string_view key, dou
 
 CGameResource CGameResource::fromRewardString(std::string_view text)
 {
-    auto fields = splitFields(text);
+    auto fields = splitAt(text, ';');
     fields.resize(3);
-    return of(fields[0], fields[2], toNumber(fields[1]).value_or(0));
+    return of(fields[0], fields[2], finiteNumberIn(fields[1]).value_or(0));
 }
 
 CGameResource CGameResource::parseXml(XmlNode element)
@@ -75,7 +74,7 @@ Json CGameResource::getObject() const
 
 int CGameResource::wholeQuantity() const
 {
-    return wholePart(quantity);
+    return cutToInt(quantity);
 }
 
 } // namespace plumwick

@@ -5,7 +5,6 @@
 #include "runtime/core/Report.h"
 #include "runtime/core/Singles.h"
 #include "shareddata/values/Numbers.h"
-#include "shareddata/values/Texts.h"
 #include "shareddata/values/XmlValues.h"
 #include <map>
 
@@ -76,7 +75,7 @@ void CStatics::parseDailyBonus(XmlNode dailyBonus)
     }
 
     m_dailyBonus.clear();
-    for (const std::string& entry : splitFields(textAttribute(dailyBonus, "run"))) {
+    for (const std::string& entry : splitAt(textAttribute(dailyBonus, "run"), ';')) {
         if (const CCardDailyBonus* card = findIn(cards, toWholeNumber(entry).value_or(0))) {
             m_dailyBonus.push_back(*card);
         } else {

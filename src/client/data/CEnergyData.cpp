@@ -6,7 +6,7 @@ namespace plumwick {
 
 CEnergyData::CEnergyData(XmlNode element) : CCurrencyData(element)
 {
-    timeReload = wholePart(static_cast<double>(timeReload) + TIME_SECURE_SERVER);
+    timeReload = cutToInt(static_cast<double>(timeReload) + TIME_SECURE_SERVER);
 }
 
 } // namespace plumwick

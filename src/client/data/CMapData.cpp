@@ -11,7 +11,7 @@ CMapData CMapData::parseXml(XmlNode root)
     for (const XmlNode element : root.child("chapters").children("chapter")) {
         // The id 0 switches a chapter off. An ordinary id such as "chap1" is no number at all.
         const std::string id = textAttribute(element, "id");
-        if (id.empty() || toNumber(id) == 0.0) {
+        if (id.empty() || finiteNumberIn(id) == 0.0) {
             continue;
         }
         map.chapters[id] = CChapterData::parseXml(element);

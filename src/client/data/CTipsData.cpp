@@ -1,6 +1,6 @@
 #include "client/data/CTipsData.h"
 
-#include "shareddata/values/Texts.h"
+#include "shareddata/values/Numbers.h"
 #include "shareddata/values/XmlValues.h"
 
 namespace plumwick {

@@ -42,7 +42,7 @@ std::optional<double> numberAt(const Json& object, std::string_view key)
 std::optional<int> intAt(const Json& object, std::string_view key, int min, int max)
 {
     const auto number = numberAt(object, key);
-    return number && *number >= min && *number <= max ? std::optional(wholePart(*number)) : std::nullopt;
+    return number && *number >= min && *number <= max ? std::optional(cutToInt(*number)) : std::nullopt;
 }
 
 std::optional<double> dateAt(const Json& object, std::string_view key)
@@ -53,7 +53,7 @@ std::optional<double> dateAt(const Json& object, std::string_view key)
 
 Json plainNumber(double number)
 {
-    const int whole = wholePart(number);
+    const int whole = cutToInt(number);
     return whole == number ? Json(whole) : Json(number);
 }
 

@@ -1,19 +1,17 @@
 #pragma once
 
+#include "runtime/core/Conversions.h"
 #include <optional>
 #include <string_view>
 
 namespace plumwick {
 
-// Numbers from outside, which may be anything.
+// Whole numbers in data files, where one that is too large counts as none.
 
-// A finite decimal number, with nothing but blanks around it.
-std::optional<double> toNumber(std::string_view text);
-// The same with its fraction cut, if that fits an int.
-std::optional<int> toWholeNumber(std::string_view text);
-
-// Cuts the fraction, and stops at the ends of an int's range.
-int wholePart(double number);
 bool fitsInt(double number);
+// A decimal number with its fraction cut.
+std::optional<int> toWholeNumber(std::string_view text);
+// The 8 of "frame_8", given "frame_".
+std::optional<int> numberAfter(std::string_view prefix, std::string_view text);
 
 } // namespace plumwick

@@ -14,7 +14,7 @@ std::string textAttribute(XmlNode element, const char* name, std::string_view fa
 
 double realAttribute(XmlNode element, const char* name)
 {
-    return toNumber(element.attribute(name).value()).value_or(0);
+    return finiteNumberIn(element.attribute(name).value()).value_or(0);
 }
 
 int intAttribute(XmlNode element, const char* name, int fallback)
