@@ -5,6 +5,7 @@
 #include "runtime/io/FileStore.h"
 #include "runtime/io/Json.h"
 #include "support/PlayerTest.h"
+
 #include <filesystem>
 
 namespace plumwick {
@@ -17,7 +18,10 @@ class SaveFileTest : public PlayerTest {
 protected:
     // Compares equal whatever the order of its keys.
     nlohmann::json onDisk() const { return nlohmann::json::parse(documents.read(SAVE).value_or("null")); }
-    std::optional<std::string> keptAside(const std::string& suffix = "") const { return documents.read(SAVE + ("err" + suffix)); }
+    std::optional<std::string> keptAside(const std::string& suffix = "") const
+    {
+        return documents.read(SAVE + ("err" + suffix));
+    }
 
     void save()
     {
@@ -48,7 +52,8 @@ TEST_F(SaveFileTest, ANewPlayersProgressIsWrittenInTheFileFormatAndReadBackAfter
         player().setExplicitlyOGActived("chap1_1");
         player().spend(level(2).costsBuy);
         player().addRewardFacebookConnect();
-        CRewardManager::getInstance().addRewards({CGameResource::of("task", "chap1_task"), CGameResource::of("task", "chap6_task")});
+        CRewardManager::getInstance().addRewards(
+            {CGameResource::of("task", "chap1_task"), CGameResource::of("task", "chap6_task")});
         player().getTaskById("chap1_task")->harvest = true;
         Settings::current().MUSIC_MUTE = 1;
         player().harvestDailyBonus();
@@ -142,8 +147,13 @@ TEST_F(SaveFileTest, AnEmptyFileMeansANewPlayerAndIsNotKept)
 TEST_F(SaveFileTest, EachDamagedSaveIsKeptAsideBeforeANewPlayerReplacesIt)
 {
     const std::vector<std::string> damaged = {
-        R"({"data": {"profile": {}, "resour)", "{}", "[1]", R"({"data": {"resources": {}}})",
-        R"({"data": {"profile": 7}})", std::string("\xff\0\xfe", 3), std::string(100000, '['),
+        R"({"data": {"profile": {}, "resour)",
+        "{}",
+        "[1]",
+        R"({"data": {"resources": {}}})",
+        R"({"data": {"profile": 7}})",
+        std::string("\xff\0\xfe", 3),
+        std::string(100000, '['),
     };
     for (const std::string& text : damaged) {
         relaunchWith(text);
@@ -251,7 +261,10 @@ TEST_F(SaveFileTest, TheResetPutsANewPlayerInMemoryAndOnTheDisk)
 TEST_F(SaveFileTest, WithoutTheTemplateTheStartStillEndsAndNothingIsSaved)
 {
     const TempDirectory data;
-    std::filesystem::create_directory_symlink(std::filesystem::absolute(options.dataDirectory) / "resource", data.path() / "resource");
+    for (const char* folder : {"resource", "fonts"}) {
+        std::filesystem::create_directory_symlink(std::filesystem::absolute(options.dataDirectory) / folder,
+                                                  data.path() / folder);
+    }
     options.dataDirectory = data.path().string();
     relaunch();
     EXPECT_EQ(player().getMyidStory(), 1);
