@@ -9,6 +9,7 @@
 #include "framework/debug/CDebug.h"
 #include "framework/events/CEventManager.h"
 #include "runtime/io/Json.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -166,7 +167,8 @@ int CCtrlMyData::getNbBadgeTime() const
 int CCtrlMyData::countBadgesHeld(std::string_view levelId) const
 {
     const auto types = {Constants::TYPE_BADGE_BASE, Constants::TYPE_BADGE_BOOSTER, Constants::TYPE_BADGE_HIT};
-    return static_cast<int>(std::ranges::count_if(types, [&](std::string_view type) { return owns(type, levelId); }));
+    return static_cast<int>(
+        std::ranges::count_if(types, [&](std::string_view type) { return owns(type, levelId); }));
 }
 
 CSaveLevel& CCtrlMyData::levelRecord(std::string_view levelId)
@@ -215,7 +217,8 @@ void CCtrlMyData::addFail(std::string_view levelId)
 bool CCtrlMyData::getExplicitlyOGIsAlreadyUsed(std::string_view levelId, std::string_view kind) const
 {
     const CSaveLevel* record = getLevelSaveData(levelId);
-    return record != nullptr && (kind == STORY_INTRO ? record->publishExplicitlyOGIntro : record->publishExplicitlyOGExtro);
+    return record != nullptr &&
+           (kind == STORY_INTRO ? record->publishExplicitlyOGIntro : record->publishExplicitlyOGExtro);
 }
 
 void CCtrlMyData::setExplicitlyOGActived(std::string_view levelId, std::string_view kind)
@@ -239,6 +242,14 @@ int CCtrlMyData::getNumLoose(std::string_view levelId) const
 CSaveTask* CCtrlMyData::getTaskById(std::string_view taskId)
 {
     return findIn(m_data.taskValues, taskId);
+}
+
+CSaveTask& CCtrlMyData::ensureTask(std::string_view taskId)
+{
+    if (getTaskById(taskId) == nullptr) {
+        addResource(CGameResource::of(Constants::TYPE_TASK, taskId));
+    }
+    return *getTaskById(taskId);
 }
 
 bool CCtrlMyData::canHarvestDailyBonus() const
@@ -302,7 +313,8 @@ void CCtrlMyData::restartTimerEnergy(int seconds)
 
 void CCtrlMyData::runTimerEnergy(int seconds)
 {
-    m_timerEnergy = CTimer::getInstance().addTimer(MS_PER_SECOND, seconds, {this, [this] { onEnergySecond(); }});
+    m_timerEnergy =
+        CTimer::getInstance().addTimer(MS_PER_SECOND, seconds, {this, [this] { onEnergySecond(); }});
 }
 
 void CCtrlMyData::stopTimerEnergy()

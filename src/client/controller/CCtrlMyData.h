@@ -5,6 +5,7 @@
 #include "client/data/CSavePromo.h"
 #include "framework/tools/CTimer.h"
 #include "runtime/core/Owner.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +44,8 @@ public:
     // The PlumCash to show; 0 if the player never had any.
     int hardCurrency() const;
     const CGameResource* getResources(std::string_view type, std::string_view key) const;
-    // Answers the quantity granted, which for energy stops at the maximum. Rewards go through `CRewardManager`.
+    // Answers the quantity granted, which for energy stops at the maximum. Rewards go through
+    // `CRewardManager`.
     double addResource(CGameResource resource);
     void addRewardFacebookConnect();
     bool checkCosts(const ResourceList& costs) const;
@@ -77,6 +79,8 @@ public:
 
     // Null until the task has been granted.
     CSaveTask* getTaskById(std::string_view taskId);
+    // Grants the task first if the player has no record of it.
+    CSaveTask& ensureTask(std::string_view taskId);
 
     bool canHarvestDailyBonus() const;
     // Notes today as taken. The card's reward is the caller's to grant.

@@ -1,0 +1,30 @@
+#include "client/display/popup/CPopupEnd.h"
+
+#include "client/event/EventClient.h"
+#include "client/tools/CToolsClient.h"
+#include "framework/text/CTextFormatManager.h"
+#include "runtime/display/Clip.h"
+
+namespace plumwick {
+namespace {
+
+constexpr int ACTIVATION_FRAME = 32;
+
+} // namespace
+
+CPopupEnd::CPopupEnd() : CPopupView(EventClient::POPUP_END_VIEW_FINISHED) {}
+
+void CPopupEnd::init()
+{
+    createClip("POPUP_END", ACTIVATION_FRAME);
+    addCloseButton(Closing::BY_OWNER);
+    addCloseButton(Closing::BY_OWNER, "end_graph.bt_valid");
+
+    const Clip& graph = clip().clip("end_graph");
+    CToolsClient::setLabel(graph.button("bt_valid"), "COMMON_OK");
+    CToolsClient::setText(graph.text("txt"), "BARRIER_TITLE");
+    CToolsClient::setText(graph.text("txt_2"), "BARRIER_FINAL_TEXT");
+    CTextFormatManager::centerTextVertically(graph.text("txt_2"));
+}
+
+} // namespace plumwick
