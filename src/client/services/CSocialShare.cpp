@@ -73,6 +73,11 @@ void CSocialShare::init()
                               : "Extension is not supported on this platform.");
 }
 
+bool CSocialShare::offersTextMessages() const
+{
+    return isSupported() && m_service->isAvailable(Composers::Channel::TEXT_MESSAGE);
+}
+
 void CSocialShare::socialComposerTwitter(std::string_view tracker)
 {
     if (!requireService()) {

@@ -17,6 +17,7 @@ public:
     void init();
     // False until `init` has found a sharing service.
     bool isSupported() const { return m_service != nullptr; }
+    bool offersTextMessages() const;
 
     void socialComposerTwitter(std::string_view tracker = "");
     void sendImageEmail(std::string_view tracker = "");

@@ -3,7 +3,6 @@
 #include "client/tuto/CTutoView.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,8 +26,10 @@ private:
     void build(Closing closing);
     void addShareButton(std::string_view path, std::string_view label, std::string_view trackerAction,
                         std::function<void()> share);
+    void track(std::string_view label, std::string_view action) const;
 
-    std::optional<std::string> m_tracker;
+    // Empty in a tutorial.
+    std::string m_tracker;
 };
 
 } // namespace plumwick

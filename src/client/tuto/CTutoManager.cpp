@@ -3,8 +3,14 @@
 #include "client/config/Constants.h"
 #include "client/controller/CCtrlMyData.h"
 #include "client/event/EventClient.h"
+#include "client/services/CFacebookManager.h"
+#include "client/tuto/CDialView.h"
+#include "client/tuto/CPopupFacebookConnect.h"
+#include "client/tuto/CPopupInvite.h"
+#include "client/tuto/CPopupLike.h"
+#include "client/tuto/CPopupShareInvite.h"
+#include "client/tuto/CPopupTuto.h"
 #include "client/tuto/CTutoData.h"
-#include "client/tuto/CTutoView.h"
 #include "client/ws/CWSTracker.h"
 #include "runtime/core/Report.h"
 
@@ -20,6 +26,32 @@ namespace {
 bool isFor(const CTutoData& tuto, std::string_view type, std::string_view levelId, std::string_view show)
 {
     return tuto.type == type && tuto.levelId == levelId && tuto.show == show;
+}
+
+template <class View, class... Record>
+Owned<CTutoView> makeView(const Record&... record)
+{
+    Owned<View> view = makeOwned<View>();
+    view->init(record...);
+    return view;
+}
+
+// Nothing for an unknown action.
+Owned<CTutoView> makePopup(const CPopupData& popup)
+{
+    if (popup.action == CPopupData::TUTO) {
+        return makeView<CPopupTuto>(popup);
+    }
+    if (popup.action == CPopupData::INVITE) {
+        return CFacebookManager::getInstance().connected() ? makeView<CPopupInvite>(popup) : makeView<CPopupFacebookConnect>();
+    }
+    if (popup.action == CPopupData::LIKE) {
+        return makeView<CPopupLike>(popup);
+    }
+    if (popup.action == CPopupData::SHARE) {
+        return makeView<CPopupShareInvite>(popup);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -111,6 +143,16 @@ void CTutoManager::beginStep(const CStepData& step)
 {
     if (const auto* record = std::get_if<CTrackData>(&step.data)) {
         track(*record);
+    } else if (const auto* popup = std::get_if<CPopupData>(&step.data)) {
+        m_view = makePopup(*popup);
+    } else if (const auto* dialogue = std::get_if<DialogueData>(&step.data)) {
+        m_view = makeView<CDialView>(*dialogue);
+    } else if (step.hasKnownType()) {
+        throw std::runtime_error("it lacks its child element");
+    }
+    if (m_view) {
+        m_view->listen(EventClient::TUTO_VIEW_FINISHED, this, &CTutoManager::playStep);
+        m_view->show();
     }
 }
 
