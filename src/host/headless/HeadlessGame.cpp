@@ -122,6 +122,11 @@ void HeadlessGame::tap(Point position)
     m_application->input().up(position);
 }
 
+void HeadlessGame::prepareToDraw()
+{
+    m_devices->screen(m_application->options().screenSize);
+}
+
 void HeadlessGame::draw()
 {
     Screen& screen = m_devices->screen(m_application->options().screenSize);

@@ -35,6 +35,8 @@ public:
     // In screen pixels, through the real hit test.
     void tap(Point position);
 
+    // Opens the off-screen surface now, so that the first drawing does not have to.
+    void prepareToDraw();
     // Draws the stage whether or not it changed, and waits for the drawing to complete.
     void draw();
     // Draws one screen-sized texture and nothing else, as a yardstick for `draw`.
