@@ -1,21 +1,90 @@
 #pragma once
 
+#include "client/controller/popup/PopupSlot.h"
+#include "framework/tools/CStepManager.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace plumwick {
 
+class CCtrlPopupExtro;
+class CCtrlPopupQuit;
+class CCtrlPopupSettings;
+class CCtrlPopupSolution;
+class CGuiGame;
 class CLevelDescClient;
+class CLevelView;
+class CTqGameplay;
+class LevelLoader;
+class LevelTutorial;
+struct CLevelData;
+struct CSolutionData;
 
-// PENDING
-// The controller of one play of one level. It dispatches `EventGame::INITIALISED` and `EventGame::END_GAME`.
+// One play of one level, from its files to its recorded result; a replay is a new controller. It builds the
+// board, the HUD and the rules, and runs the steps from the advertisement to the result popup.
+//
+// It sends `EventGame::INITIALISED` when the level can be shown, and goes on at the next `nextStep`. It sends
+// `EventGame::END_GAME` when the level is over, having set `replayGame` if the player wants it again.
+//
+// A play is recorded exactly once, because it can only be left while the HUD is running: the end of play
+// stops the HUD, and closes any popup that the HUD had opened.
 class CCtrlLevel : public EventDispatcher {
 public:
-    // The description must outlive the controller.
-    void init(const CLevelDescClient& /*levelDesc*/) {}
-    void nextStep() {}
-    void show() {}
-    void hide() {}
-    void dispose() {}
+    CCtrlLevel();
+    ~CCtrlLevel() override;
+
+    // Starts loading. The description must outlive the controller.
+    void init(const CLevelDescClient& levelDesc);
+    void nextStep();
+    void show();
+    void hide();
+    void dispose();
+
+private:
+    void initController();
+    void build(const CLevelData& levelData, const CSolutionData& solData);
+
+    // The steps, in their order.
+    void showInterstitialAds();
+    void hideLoading();
+    void objectiveGame();
+    void showTutoIngame();
+    void showGame();
+    void cinematicEnd();
+    void showPopupBuySolution();
+    void showExtro();
+    void endGame();
+
+    template <class Card>
+    void showCard(std::string_view finishedEvent);
+
+    void showPopupSettings();
+    void showPopupQuit();
+    void onQuitAnswered(const CCtrlPopupQuit& answer);
+    void pauseGame();
+    void resumeGame();
+    void quitGame();
+    void retryGame();
+    void onEndGame();
+
+    void onSolutionAnswered(const CCtrlPopupSolution& answer);
+    void acceptLoss();
+    void restartWithSolution();
+    void returnInGame();
+
+    const CLevelDescClient* m_levelDesc = nullptr;
+    CStepManager m_stepManager;
+    Owned<LevelLoader> m_loader;
+    Ref<CLevelView> m_view;
+    Owned<CGuiGame> m_gui;
+    Owned<CTqGameplay> m_gameplay;
+    Owned<LevelTutorial> m_tutorial;
+
+    // The objective card, or the card of the outcome.
+    Owned<EventDispatcher> m_card;
+    PopupSlot<CCtrlPopupSettings> m_popupSettings;
+    PopupSlot<CCtrlPopupQuit> m_popupQuit;
+    PopupSlot<CCtrlPopupSolution> m_popupSolution;
+    PopupSlot<CCtrlPopupExtro> m_popupExtro;
 };
 
 } // namespace plumwick
