@@ -20,7 +20,6 @@ void CLoseView::init(const CLevelDescClient& level)
 {
     createLevelClip(level, "POPUP_LOSE", ACTIVATION_FRAME);
     CToolsClient::setText(clip().text("stamp_2.txt"), lossReasonKey(level.objective()));
-    showBoss("dog");
     Button& ok = clip().button("bt_ok");
     CToolsClient::setLabel(ok, "COMMON_OK");
     addButton(ok, [this] { quit(); });
