@@ -1,0 +1,110 @@
+#include "MovieTest.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/TextField.h"
+#include "runtime/graphics/Picture.h"
+#include "runtime/platform/ImageCodec.h"
+
+namespace plumwick {
+namespace {
+
+using DrawingTest = MovieTest;
+
+Colour colourAt(const Image& image, int x, int y)
+{
+    const Pixel& pixel = image.at(x, y);
+    return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+}
+
+Rect extentOf(const Image& image, Colour colour)
+{
+    Rect extent;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            extent = colourAt(image, x, y) == colour ? extent.united({1.0 * x, 1.0 * y, 1, 1}) : extent;
+        }
+    }
+    return extent;
+}
+
+// Red on the left, blue on the right.
+Image twoColours()
+{
+    Image image(40, 20);
+    for (std::size_t i = 0; i < image.pixels().size(); ++i) {
+        image.pixels()[i] = i % 40 < 20 ? Pixel{255, 0, 0, 255} : Pixel{0, 0, 255, 255};
+    }
+    return image;
+}
+
+TEST_F(DrawingTest, TheScreenAndASnapshotShowTextButtonMaskRotationAndFilters)
+{
+    const auto clip = show(R"(<clip name="MAIN">
+        <box width="400" height="400" colour="#ffffff"/>
+        <text x="10" y="10" width="200" height="80" size="60" value="HH" colour="#ff00ff" outline="#00ffff" outlineWidth="5"/>
+        <button x="250" y="10"><box width="80" height="80" colour="#008000"/></button>
+        <clip y="100" mask="0 0 50 50"><box width="90" height="90" colour="#123456"/></clip>
+        <box x="100" y="100" width="50" height="50" colour="#ff0000"><matrix values="0 0 0 0 0  1 0 0 0 0  0 0 0 0 0  0 0 0 1 0"/></box>
+        <box x="200" y="100" width="50" height="50" colour="#ffff00"><shadow angle="0" distance="20" blur="0"/></box>
+        <box x="300" y="100" width="50" height="50" colour="#ffff00"><glow colour="#0000ff" blur="8" strength="9"/></box>
+        <box x="200" y="200" width="50" height="50"><blur amount="10"/></box></clip>)");
+    const auto picture = makeRef<Bitmap>(Picture::decode(app().platform().images.encodePng(twoColours())));
+    picture->setPosition(100, 300);
+    picture->setRotation(90);
+    clip->addChild(picture);
+
+    std::vector<Image> images;
+    images.push_back(game->screenshot());
+    images.push_back(clip->snapshot({400, 400}));
+    for (const Image& image : images) {
+        const Rect letters = extentOf(image, 0xFF00FF);
+        const Rect outline = extentOf(image, 0x00FFFF);
+        EXPECT_NEAR(letters.centre().x, 110, 2);
+        EXPECT_NEAR(letters.centre().y, 50, 2);
+        EXPECT_NEAR(letters.y - outline.y, 5, 1.5);
+        EXPECT_NEAR(outline.bottom() - letters.bottom(), 5, 1.5);
+        EXPECT_EQ(extentOf(image, 0x008000), (Rect{250, 10, 80, 80}));
+        EXPECT_EQ(extentOf(image, 0x123456), (Rect{0, 100, 50, 50}));
+        EXPECT_EQ(colourAt(image, 90, 310), 0xFF0000U);
+        EXPECT_EQ(colourAt(image, 90, 330), 0x0000FFU);
+        EXPECT_EQ(colourAt(image, 125, 125), 0x00FF00U);
+        EXPECT_EQ(colourAt(image, 260, 125), BLACK);
+        EXPECT_EQ(colourAt(image, 298, 125), 0x0000FFU);
+        EXPECT_NEAR(image.at(200, 225)[0], 120, 20);
+    }
+}
+
+TEST_F(DrawingTest, TextWrapsThenShrinksAndSaysWhenItStillDoesNotFit)
+{
+    const auto clip = show(R"(<clip name="MAIN"><text name="t" width="200" height="60" size="24"/></clip>)");
+    TextField& field = clip->text("t");
+    field.setText("Plums and cats");
+    const double lineHeight = field.textHeight();
+    field.setText("Plums and cats and dogs");
+    EXPECT_EQ(field.lineCount(), 2);
+    EXPECT_DOUBLE_EQ(field.textHeight(), 2 * lineHeight);
+
+    field.setText("Pflaumenmusgläser");
+    EXPECT_EQ(field.lineCount(), 1);
+    EXPECT_LT(field.textHeight(), lineHeight);
+    EXPECT_TRUE(field.fits());
+
+    field.setText("one\r\ntwo\rthree\nfour");
+    EXPECT_EQ(field.text(), "one\ntwo\nthree\nfour");
+    EXPECT_DOUBLE_EQ(field.textHeight(), 4 * 0.7 * lineHeight);
+    EXPECT_FALSE(field.fits());
+}
+
+TEST_F(DrawingTest, MarkupColoursItsOwnStretchAndEscapedTextStaysText)
+{
+    const auto clip = show(
+        R"(<clip name="MAIN"><text name="t" width="400" height="99" size="40" colour="#00ff00"/></clip>)");
+    const std::string hostile = "<b>&amp;</font>'";
+    clip->text("t").setHtml("<font color='#ff0000'><u>red</u></font> " + escapeHtml(hostile) + "<br/>x <");
+    EXPECT_EQ(textOf("t"), "red " + hostile + "\nx <");
+    const Image image = clip->snapshot({400, 99});
+    EXPECT_FALSE(extentOf(image, 0xFF0000).empty());
+    EXPECT_LT(extentOf(image, 0xFF0000).right(), extentOf(image, 0x00FF00).right());
+}
+
+} // namespace
+} // namespace plumwick
