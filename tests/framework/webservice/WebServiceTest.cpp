@@ -109,6 +109,9 @@ TEST_F(WebServiceTest, AFailureReachesTheCallbackAndThenTheHandler)
     server.serve("/ws", {std::string(CWebServiceClient::MAX_REPLY_BYTES + 1, ' ')});
     EXPECT_THAT(fail(), ElementsAre("debug", "error debug_add http_200"));
 
+    server.serve("/ws", {std::string(CWebServiceClient::MAX_REPLY_KEYS + 1, ':')});
+    EXPECT_THAT(fail(), ElementsAre("debug", "error debug_add http_200"));
+
     CWebService::initWebServices(0, "en", "http://127.0.0.1:1/?closed");
     EXPECT_THAT(fail(), ElementsAre("debug", "error debug_add ioError"));
 
