@@ -59,6 +59,7 @@ public:
     void showTutoDebug(std::string_view id);
     // Goes on to the next step that shows something, or to the end.
     void playStep();
+    bool isPlaying() const { return m_view != nullptr; }
 
 private:
     void start(std::shared_ptr<const CTutoData> tuto);
