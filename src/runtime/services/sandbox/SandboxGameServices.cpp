@@ -25,7 +25,10 @@ std::vector<LocalGameServices::Standing> SandboxGameServices::standings() const
 {
     std::vector<Standing> table = LocalGameServices::standings();
     for (const SandboxPerson& person : SANDBOX_FRIENDS) {
-        table.push_back({.name = std::string(person.name), .picture = person.picture(), .score = person.score});
+        if (person.score > 0) {
+            table.push_back(
+                {.name = std::string(person.name), .picture = person.picture(), .score = person.score});
+        }
     }
     return table;
 }

@@ -17,12 +17,13 @@ struct SandboxPerson {
 
     std::string_view id;
     std::string_view name;
+    // 0 for somebody who does not play.
     int score = 0;
 };
 
 inline constexpr SandboxPerson SANDBOX_PLAYER{"100", "Alex"};
 
-// Spread over all the chapters, and thickest in the first.
+// A dozen who play, spread over all the chapters, and enough others to make a list of friends scroll.
 inline constexpr auto SANDBOX_FRIENDS = std::to_array<SandboxPerson>({
     {"101", "Amara", 3},
     {"102", "Bruno", 6},
@@ -36,6 +37,10 @@ inline constexpr auto SANDBOX_FRIENDS = std::to_array<SandboxPerson>({
     {"110", "Jürgen", 52},
     {"111", "Kofi", 67},
     {"112", "Lena", 83},
+    {"113", "Maya"},
+    {"114", "Noah"},
+    {"115", "Olga"},
+    {"116", "Pablo"},
 });
 
 } // namespace plumwick

@@ -5,8 +5,9 @@
 #include "runtime/services/sandbox/SandboxPerson.h"
 #include "runtime/services/sheet/Sheets.h"
 
-#include <algorithm>
 #include <fmt/ranges.h>
+
+#include <algorithm>
 
 namespace plumwick {
 
@@ -124,7 +125,8 @@ void SandboxSocialNetwork::grant(std::string_view permissions)
 void SandboxSocialNetwork::requestReadPermission(std::string_view permission)
 {
     record("requestReadPermission", {{"permission", permission}});
-    requestPermission(permission, "READ_PERMISSION", Kind::READ_PERMISSIONS_UPDATED, Kind::READ_PERMISSIONS_FAILED);
+    requestPermission(permission, "READ_PERMISSION", Kind::READ_PERMISSIONS_UPDATED,
+                      Kind::READ_PERMISSIONS_FAILED);
 }
 
 void SandboxSocialNetwork::requestPublishPermission(std::string_view permission)
@@ -134,8 +136,8 @@ void SandboxSocialNetwork::requestPublishPermission(std::string_view permission)
                       Kind::PUBLISH_PERMISSIONS_FAILED);
 }
 
-void SandboxSocialNetwork::requestPermission(std::string_view permission, std::string_view message, Kind updated,
-                                             Kind failed)
+void SandboxSocialNetwork::requestPermission(std::string_view permission, std::string_view message,
+                                             Kind updated, Kind failed)
 {
     const auto decided = [this, asked = std::string(permission), updated, failed](Decision decision) {
         if (!decision || !isLoggedIn()) {
@@ -154,9 +156,11 @@ void SandboxSocialNetwork::requestPermission(std::string_view permission, std::s
     }
 }
 
-void SandboxSocialNetwork::requestGraph(std::string_view path, Method method, const Json& parameters, Answered done)
+void SandboxSocialNetwork::requestGraph(std::string_view path, Method method, const Json& parameters,
+                                        Answered done)
 {
-    record(GRAPH, {{"path", path}, {"method", method == Method::GET ? "GET" : "POST"}, {"parameters", parameters}});
+    record(GRAPH,
+           {{"path", path}, {"method", method == Method::GET ? "GET" : "POST"}, {"parameters", parameters}});
     soon([done = std::move(done), reply = answer(path, method)] { done(reply); });
 }
 
@@ -195,7 +199,9 @@ Json SandboxSocialNetwork::scores() const
 {
     Json reply;
     for (const SandboxPerson& person : SANDBOX_FRIENDS) {
-        reply["data"].push_back({{"score", person.score}, {"user", describe(person)}});
+        if (person.score > 0) {
+            reply["data"].push_back({{"score", person.score}, {"user", describe(person)}});
+        }
     }
     if (m_score > 0) {
         reply["data"].push_back({{"score", m_score}, {"user", describe(SANDBOX_PLAYER)}});
@@ -210,14 +216,17 @@ bool SandboxSocialNetwork::isGraphDialogAvailable() const
 
 bool SandboxSocialNetwork::isOwnPicture(std::string_view address) const
 {
-    const auto showsThem = [address](const SandboxPerson& person) { return person.pictureAddress() == address; };
+    const auto showsThem = [address](const SandboxPerson& person) {
+        return person.pictureAddress() == address;
+    };
     return showsThem(SANDBOX_PLAYER) || std::ranges::any_of(SANDBOX_FRIENDS, showsThem);
 }
 
 void SandboxSocialNetwork::showInvitation(const Invitation& invitation, Answered done)
 {
-    record(INVITATION,
-           {{"message", invitation.message}, {"title", invitation.title}, {"recipients", invitation.recipients}});
+    record(INVITATION, {{"message", invitation.message},
+                        {"title", invitation.title},
+                        {"recipients", invitation.recipients}});
     Sheet sheet{.icon = "friends",
                 .title = invitation.title,
                 .accept = Sheets::text("SEND"),

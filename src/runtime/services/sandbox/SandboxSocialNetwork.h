@@ -8,7 +8,7 @@
 
 namespace plumwick {
 
-// A social network of the player and a dozen friends, who all play and can all be invited. The log-in, its
+// A social network of the player and some friends, who can all be invited. The log-in, its
 // permissions and the player's score last from run to run.
 class SandboxSocialNetwork : public SocialNetwork, public SandboxService {
 public:
