@@ -110,7 +110,8 @@ void CLoadingManager::addResourceSteps()
 void CLoadingManager::addDataSteps()
 {
     addDataStep("parseDico", DICTIONARY, [](XmlNode root) {
-        CDictionaryManager::getInstance().addContent(root, Settings::current().commonDictionary());
+        CDictionaryManager::getInstance().addContent(root, CDictionaryManager::CONTENT_XML,
+                                                     Settings::current().commonDictionary());
     });
     addDataStep("parseMap", MAP, [](XmlNode root) { CCtrlMapData::getInstance().parseMap(root); });
     addDataStep("parseEntities", ENTITIES, [](XmlNode root) { CStatics::getInstance().parseEntities(root); });
