@@ -33,6 +33,8 @@ Ref<TextField> makeField(std::string_view name)
     auto field = makeRef<TextField>();
     field->setName(name);
     field->setShrinks(false);
+    // The panel is translucent, and red lines would drown in a bright screen.
+    field->setOutline(BLACK, 1);
     CTextFormatManager::getInstance().applyFormat(DebugConsole::DEBUG_CONSOLE_TXT_FORMAT, *field);
     return field;
 }

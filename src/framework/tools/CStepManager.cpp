@@ -3,6 +3,7 @@
 #include "framework/debug/CDebug.h"
 #include "framework/resources/CConfigResources.h"
 #include "framework/resources/CResourceManager.h"
+#include "runtime/core/Report.h"
 
 namespace plumwick {
 
@@ -132,6 +133,9 @@ void CStepManager::loadFiles(const std::vector<std::string>& files, bool useConf
         this, [this, progress](const CResourceObject& answer) { onFileAnswered(answer, progress); }};
     for (const std::string& file : files) {
         const std::string url = useConfigRes ? CConfigResources::getInstance().getUrl(file) : file;
+        if (url.empty()) {
+            reportProblem("The resource list has no file \"" + file + "\"");
+        }
         m_loaderIds.push_back(CResourceManager::getInstance().load(url, done));
     }
     if (files.empty()) {
