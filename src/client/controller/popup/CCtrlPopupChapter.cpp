@@ -4,6 +4,7 @@
 #include "client/controller/CCtrlMyData.h"
 #include "client/controller/COpenGraphManager.h"
 #include "client/controller/CRewardManager.h"
+#include "client/display/CLoading.h"
 #include "client/event/EventClient.h"
 #include "client/ws/CWSTracker.h"
 
@@ -66,6 +67,7 @@ void CCtrlPopupChapter::harvestTask() const
 
 void CCtrlPopupChapter::giveBarrier()
 {
+    CLoading::hidePopupLoading();
     unlockChapter = true;
     CRewardManager::getInstance().addRewards(m_chapData->barriers.at(0).rewards);
     if (const CChapterData* next = CCtrlMapData::getInstance().getChapterByIdStory(m_chapData->idStory + 1)) {

@@ -2,6 +2,7 @@
 
 #include "client/controller/CCtrlMapData.h"
 #include "client/controller/CCtrlMyData.h"
+#include "client/display/CLoading.h"
 #include "client/display/popup/Prices.h"
 #include "client/event/EventClient.h"
 #include "client/sound/CAudioManagerClient.h"
@@ -187,7 +188,10 @@ void CPopupChapter::onBuy()
     }
     disarmButtons();
     stopCountdown();
-    const auto pay = [this] { dispatch(EventClient::ON_CLICK_BUY_CHAPTER); };
+    const auto pay = [this] {
+        CLoading::show(CLoading::LOADING_WAIT_PAYMENT);
+        dispatch(EventClient::ON_CLICK_BUY_CHAPTER);
+    };
     m_animHC = makeOwned<PriceFeedback>();
     m_animHC->play(clip().clip("feedback_hc_buy"), shownPrice(m_taskData->accelerateCosts), {this, pay});
 }

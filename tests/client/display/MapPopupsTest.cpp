@@ -1,0 +1,150 @@
+#include "client/controller/CCtrlMapData.h"
+#include "client/controller/CCtrlMyData.h"
+#include "client/controller/popup/CCtrlPopupChapter.h"
+#include "client/controller/popup/CCtrlPopupDailyBonus.h"
+#include "client/controller/popup/CCtrlPopupEnd.h"
+#include "client/controller/popup/CCtrlPopupShare.h"
+#include "client/controller/popup/PopupSlot.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/TextField.h"
+#include "support/GameTest.h"
+#include "support/TestServer.h"
+
+namespace plumwick {
+namespace {
+
+// Opens the map's popups one by one, over the title menu.
+class MapPopupsTest : public GameTest {
+protected:
+    template <class Popup, class... Args>
+    Owned<PopupSlot<Popup>> open(const Args&... arguments)
+    {
+        auto slot = makeOwned<PopupSlot<Popup>>();
+        turn([&] { slot->open({}, arguments...); });
+        frames(ENTRANCE_FRAMES);
+        return slot;
+    }
+
+    Owned<PopupSlot<CCtrlPopupChapter>> openBarrier(int chapterNumber)
+    {
+        return open<CCtrlPopupChapter>(*CCtrlMapData::getInstance().getChapterByIdStory(chapterNumber));
+    }
+
+    Owned<PopupSlot<CCtrlPopupShare>> openFriendPassed(const std::string& pictureUrl = "")
+    {
+        CSaveFriend rival;
+        rival.fName = "Maximiliane";
+        rival.pictSquare = pictureUrl;
+        player().listFriendsPassedInMap = FriendList{rival};
+        return open<CCtrlPopupShare>();
+    }
+
+    std::string countdown() const
+    {
+        std::string text;
+        for (const char* field : {"1", "4", "2", "5", "3", "6"}) {
+            text += (text.empty() ? "" : " ") + textOf(std::string("unlock_timer/timer_txt_") + field);
+        }
+        return text;
+    }
+
+    void expectTextsFit(DisplayObject& object)
+    {
+        if (!object.isShown()) {
+            return;
+        }
+        if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+            EXPECT_FALSE(field->text().empty()) << field->name();
+            EXPECT_EQ(field->text().find_first_of("_["), std::string::npos) << field->text();
+            EXPECT_TRUE(field->fits()) << field->text();
+        } else if (const Container* container = object.asContainer()) {
+            for (const Ref<DisplayObject>& child : container->children()) {
+                expectTextsFit(*child);
+            }
+        }
+    }
+
+    // Checks the open popup, and leaves it by that button.
+    void readAndLeave(const std::string& popup, const std::string& face, const std::string& button)
+    {
+        SCOPED_TRACE(options.language + " " + face);
+        shot(options.language + "-" + face);
+        ASSERT_TRUE(shows(popup));
+        expectTextsFit(*find(popup));
+        tap(popup + "/" + button);
+        EXPECT_FALSE(shows(popup));
+    }
+
+    static CCtrlMyData& player() { return CCtrlMyData::getInstance(); }
+};
+
+TEST_F(MapPopupsTest, TheCountdownShowsDaysOnlyAboveAnHour)
+{
+    launch();
+    const auto barrier = openBarrier(5);
+    const auto leave = [this](double seconds) {
+        // The next reading is 30 frames after the last, and cuts the fraction.
+        game->skipCalendar(player().getTaskById("chap5_task")->timeRemaining() - seconds - 1.5);
+        frames(30);
+        return countdown();
+    };
+    EXPECT_EQ(leave(7260), "00 Days 02 Hours 01 Minutes");
+    EXPECT_EQ(leave(3601), "00 Days 01 Hours 00 Minutes");
+    EXPECT_EQ(leave(3600), "01 Hours 00 Minutes 00 Seconds");
+    EXPECT_EQ(leave(59), "00 Hours 00 Minutes 59 Seconds");
+}
+
+TEST_F(MapPopupsTest, APassingFriendIsShownOnceWithTheirPicture)
+{
+    TestServer server;
+    launch();
+    game->saveScreenshot(documents.path() / "face.png");
+    server.serve("/face.png", {.body = documents.read("face.png").value(), .contentType = "image/png"});
+
+    const auto popup = openFriendPassed(server.host() + "/face.png");
+    EXPECT_FALSE(player().listFriendsPassedInMap);
+    EXPECT_EQ(textOf("friend_icon/txt"), "Maximiliane");
+    const Container& holder = *find("friend_icon/friend_img")->asContainer();
+    ASSERT_EQ(holder.childCount(), 1);
+    EXPECT_NEAR(holder.childAt(0).width(), 80, 1e-6);
+    tap("POPUP_OVERTAKING/bt_close");
+    EXPECT_FALSE(*popup);
+}
+
+TEST_F(MapPopupsTest, EveryFaceFitsItsTextsInEveryLanguage)
+{
+    launch();
+    int chapter = 0;
+    for (const char* language : {"en", "de", "es", "fr", "it"}) {
+        options.language = language;
+        relaunch();
+        game->skipCalendar(24 * 3600);
+        ++chapter;
+
+        auto bonus = open<CCtrlPopupDailyBonus>();
+        readAndLeave("POPUP_BINGO", "daily-dealt", "bt_close");
+        bonus = open<CCtrlPopupDailyBonus>();
+        tap("POPUP_BINGO/card_2");
+        await("POPUP_BINGO/bt_valid");
+        readAndLeave("POPUP_BINGO", "daily-won", "bt_valid");
+        bonus = open<CCtrlPopupDailyBonus>();
+        readAndLeave("POPUP_BINGO", "daily-waiting", "bt_leave");
+
+        auto barrier = openBarrier(chapter);
+        readAndLeave("POPUP_UNLOCK_CHAPTER", "barrier-shut", "bt_close");
+        game->skipCalendar(24 * 3600);
+        barrier = openBarrier(chapter);
+        readAndLeave("POPUP_UNLOCK_CHAPTER", "barrier-time", "bt_continue");
+        turn([&] { player().addResource(CGameResource::of("badge", CChapterData::idOf(chapter), 45)); });
+        barrier = openBarrier(chapter);
+        readAndLeave("POPUP_UNLOCK_CHAPTER", "barrier-badges", "bt_continue");
+
+        const auto end = open<CCtrlPopupEnd>();
+        readAndLeave("POPUP_END", "coming-soon", "bt_valid");
+        const auto passed = openFriendPassed();
+        readAndLeave("POPUP_OVERTAKING", "friend-passed", "bt_share");
+    }
+}
+
+} // namespace
+} // namespace plumwick
