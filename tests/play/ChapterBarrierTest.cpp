@@ -111,7 +111,8 @@ TEST_F(ChapterBarrierTest, TheCountdownOpensItWhileThePlayerWatches)
     tap(CLOSE);
     EXPECT_FALSE(player().owns("chapter", "chap2"));
 
-    // The popup reads 3 seconds, yet its third tick comes too early to read 0.
+    // Opened between two ticks, the popup reads 3 seconds, and its third reading comes too early to be 0.
+    frames(3);
     game->skipCalendar(player().getTaskById("chap1_task")->timeRemaining() - 3.99);
     openBarrier();
     EXPECT_FALSE(shows(OK));

@@ -5,10 +5,13 @@
 #include "client/controller/popup/CCtrlPopupEnd.h"
 #include "client/controller/popup/CCtrlPopupShare.h"
 #include "client/controller/popup/PopupSlot.h"
+#include "client/services/CFacebookManager.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/TextField.h"
 #include "support/GameTest.h"
 #include "support/TestServer.h"
+
+#include <algorithm>
 
 namespace plumwick {
 namespace {
@@ -92,6 +95,34 @@ TEST_F(MapPopupsTest, TheCountdownShowsDaysOnlyAboveAnHour)
     EXPECT_EQ(leave(3601), "00 Days 01 Hours 00 Minutes");
     EXPECT_EQ(leave(3600), "01 Hours 00 Minutes 00 Seconds");
     EXPECT_EQ(leave(59), "00 Hours 00 Minutes 59 Seconds");
+}
+
+TEST_F(MapPopupsTest, AnOpenedBarrierPostsTheNextChaptersStoryAndItsTaskPaysOnlyOnce)
+{
+    options.services = Options::ServiceSet::SANDBOX;
+    relaunch();
+    turn([] { CFacebookManager::getInstance().loginFacebook(); });
+    awaitAndTap("sheet_accept");
+    ASSERT_TRUE(waitUntil([] { return CFacebookManager::getInstance().connected(); }));
+    turn([] { CFacebookManager::getInstance().requestNewPublishPermissions(); });
+    awaitAndTap("sheet_accept");
+
+    const auto buy = [this] {
+        const auto barrier = openBarrier(1);
+        tap("POPUP_UNLOCK_CHAPTER/bt_buy");
+        awaitGone("POPUP_UNLOCK_CHAPTER");
+    };
+    buy();
+    const auto stories = std::ranges::count_if(sent("service"), [](const Outbox::Entry& call) {
+        return call.details.find(":unlock") != std::string::npos &&
+               call.details.find("Episode 2") != std::string::npos;
+    });
+    EXPECT_EQ(stories, 1);
+
+    const int experience = player().getNbResouces("xp", "xp");
+    turn([] { player().getTaskById("chap1_task")->start(); });
+    buy();
+    EXPECT_EQ(player().getNbResouces("xp", "xp"), experience);
 }
 
 TEST_F(MapPopupsTest, APassingFriendIsShownOnceWithTheirPicture)

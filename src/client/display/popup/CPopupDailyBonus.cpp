@@ -120,6 +120,7 @@ void CPopupDailyBonus::pick(const DealtCard& dealt)
     dispatch(CEventWithParam(EventClient::REWARD_DAILY_BONUS, dealt.record));
 
     dealt.highlight->setVisible(true);
+    dealt.highlight->stopAt("picked");
     dealt.card->listenOnce(CARD_FLIPPED, this, &CPopupDailyBonus::turnOthersOver);
     dealt.card->playFrom(FACE_UP_FRAME);
 }
