@@ -2,6 +2,7 @@
 
 #include "client/config/Constants.h"
 #include "client/config/Settings.h"
+#include "client/event/EventClient.h"
 #include "client/services/CDeviceServices.h"
 #include "client/ws/CWSTracker.h"
 #include "framework/resources/CResourceManager.h"
@@ -75,8 +76,8 @@ void CCtrlUpdate::checkUpdate()
     m_currentVersionNumber = splitAt(settings.NUMBER_VERSION, '.');
     if (!settings.URL_CONFIG_MOBILE.empty()) {
         const auto loaded = [this](const CResourceObject& result) { onConfigLoaded(result); };
-        CResourceManager::getInstance().load(settings.URL_CONFIG_MOBILE, Settings::DOMAIN_MAIN, {this, loaded}, {},
-                                             CResourceManager::TYPE_URLLOADER);
+        CResourceManager::getInstance().load(settings.URL_CONFIG_MOBILE, Settings::DOMAIN_MAIN,
+                                             {this, loaded}, {}, CResourceManager::TYPE_URLLOADER);
     }
 }
 
@@ -90,20 +91,17 @@ void CCtrlUpdate::onConfigLoaded(const CResourceObject& result)
 
 void CCtrlUpdate::openPopup()
 {
-    // POPUP
+    m_view.open({});
+    m_view->listen(EventClient::CLICK_UPDATE, this, &CCtrlUpdate::onAccepted);
+    m_view->listen(EventGame::CLOSE, this,
+                   [] { CWSTracker::getInstance().track("POPUP", "REFUSED", TRACKER_ACTION); });
 }
 
 void CCtrlUpdate::onAccepted()
 {
     CWSTracker::getInstance().track("POPUP", "ACCEPTED", TRACKER_ACTION);
     Services::openPage(app().options().configured(Constants::isIos() ? "iosStoreLink" : "androidStoreLink"));
-    // HIDE
-}
-
-void CCtrlUpdate::onRefused()
-{
-    CWSTracker::getInstance().track("POPUP", "REFUSED", TRACKER_ACTION);
-    // HIDE
+    m_view.hide();
 }
 
 } // namespace plumwick

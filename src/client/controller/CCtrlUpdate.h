@@ -1,14 +1,13 @@
 #pragma once
 
-#include "runtime/core/Owned.h"
+#include "client/controller/popup/PopupSlot.h"
+#include "client/display/popup/CPopupUpdate.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace plumwick {
 
-class CPopupUpdate;
 struct CResourceObject;
 
 // Asks the content server once in a run for the current version, and offers the store when that is newer than
@@ -24,11 +23,10 @@ private:
     void onConfigLoaded(const CResourceObject& result);
     void openPopup();
     void onAccepted();
-    void onRefused();
 
     bool m_check = false;
     std::vector<std::string> m_currentVersionNumber;
-    Ref<CPopupUpdate> m_view;
+    PopupSlot<CPopupUpdate> m_view;
 };
 
 } // namespace plumwick

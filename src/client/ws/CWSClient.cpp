@@ -113,7 +113,8 @@ void reloadHostPage()
 
 } // namespace
 
-void CWSClient::sendRequest(std::string_view service, WSParams params, WSCallback onComplete, WSCallback onError)
+void CWSClient::sendRequest(std::string_view service, WSParams params, WSCallback onComplete,
+                            WSCallback onError)
 {
     CDebug::log("send request : service :" + std::string(service), CDebug::TRACE_WS);
     for (const WSParam& param : params) {
@@ -160,16 +161,16 @@ void CWSClient::showErrorPopup()
     if (std::exchange(CCtrlMyData::getInstance().errorDetected, true)) {
         return;
     }
-    // POPUP
+    m_popupError.open({this, [this] { onErrorPopupClosed(); }});
 }
 
 void CWSClient::onErrorPopupClosed()
 {
-    m_popupError.reset();
     CDebug::log("btn reload");
     if (enabled && CCtrlMyData::getInstance().ingame && !m_forceReload) {
         CEventManager::getInstance().listenOnce(EventClient::RELOAD_GAME, this, [] { reloadHostPage(); });
-        CWSTracker::getInstance().track("ERROR", std::nullopt, "INTERNAL", {{"message", "ERROR : add an energy"}});
+        CWSTracker::getInstance().track("ERROR", std::nullopt, "INTERNAL",
+                                        {{"message", "ERROR : add an energy"}});
     } else {
         reloadHostPage();
     }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "client/controller/popup/PopupSlot.h"
+#include "client/display/popup/CPopupError.h"
 #include "framework/webservice/CWebService.h"
 
 #include <string_view>
 
 namespace plumwick {
-
-class CPopupError;
 
 // The game's web-service client. It logs requests and replies, turns every failure into an "ERROR" tracker
 // record, and shows the connection-error popup for the first one of the run.
@@ -26,7 +26,7 @@ private:
 
     // The last error was one of the transport.
     bool m_forceReload = false;
-    Ref<CPopupError> m_popupError;
+    PopupSlot<CPopupError> m_popupError;
 };
 
 } // namespace plumwick
