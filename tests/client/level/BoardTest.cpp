@@ -59,6 +59,19 @@ void PrintTo(const Cell& cell, std::ostream* out)
 void BoardTest::SetUp()
 {
     PlayerTest::SetUp();
+    loadMovies();
+}
+
+void BoardTest::speak(const std::string& language)
+{
+    clearBoard();
+    options.language = language;
+    relaunch();
+    loadMovies();
+}
+
+void BoardTest::loadMovies()
+{
     desc = level(20);
     desc.achievements = {{std::string(Constants::GAMEPLAY_CLEAR_BOARD)}};
     player().currentGameBg = "GAME_BG_2_OPTIM";

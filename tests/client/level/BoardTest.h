@@ -24,6 +24,9 @@ protected:
     void deal(const std::vector<std::string>& rows, const std::vector<int>& solution = {});
     void start(const CLevelData& grid, const CSolutionData& solution);
 
+    // Starts the game again in another language.
+    void speak(const std::string& language);
+
     static CScoreClient& score() { return CScoreClient::getInstance(); }
     // The board as it stands, drawn as for `deal`: counters at their present value, thawed tiles plain.
     static std::vector<std::string> drawing();
@@ -41,6 +44,7 @@ protected:
     int endings = 0;
 
 private:
+    void loadMovies();
     void clearBoard();
 };
 

@@ -1,7 +1,7 @@
 #include "BoardTest.h"
 #include "client/controller/level/LevelLoader.h"
 #include "framework/text/Translate.h"
-#include "runtime/display/DisplayObject.h"
+#include "runtime/display/TextField.h"
 
 #include <gmock/gmock.h>
 
@@ -145,6 +145,32 @@ TEST_F(PairRulesTest, EveryGridSizeIsCentredBetweenTheRowsOfTheHud)
             EXPECT_GE(border.y, 80);
             EXPECT_LE(border.bottom(), 824);
         }
+    }
+}
+
+TEST_F(PairRulesTest, TheTextsOfTheHudFitInEveryLanguage)
+{
+    const auto expectFits = [this](const char* path) {
+        const auto& field = dynamic_cast<const TextField&>(*find(path));
+        EXPECT_TRUE(field.fits()) << field.text();
+        EXPECT_THAT(field.text(), ::testing::Not(::testing::ContainsRegex("_|  ")));
+    };
+    for (const std::string language : {"de", "en", "es", "fr", "it"}) {
+        speak(language);
+        desc.achievements = {{std::string(Constants::GAMEPLAY_DESTROY_WALL), 10}};
+        deal({"1 2 2 1", "# # # #", "# # # #"});
+        board.play({{0, 0}, {3, 0}});
+        shot("hud-walls-" + language);
+        for (const char* path : {"objective_1/txt_1", "objective_2/txt_2", "objective_2/txt_3", "click_counter/txt_1", "FX_IMPOSSIBLE/txt"}) {
+            expectFits(path);
+        }
+
+        desc.achievements = {{std::string(Constants::GAMEPLAY_BOMBES)}};
+        deal({"1 2 2 1", "# # # #", "# # # #"});
+        board.play({{0, 0}, {1, 0}});
+        shot("hud-bombs-" + language);
+        expectFits("objective_2/txt_4");
+        expectFits("FX_IMPOSSIBLE/txt");
     }
 }
 

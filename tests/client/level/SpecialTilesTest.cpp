@@ -149,5 +149,26 @@ TEST_F(SpecialTilesTest, IceTakesNoTapUntilItHasThawed)
     EXPECT_TRUE(score().win);
 }
 
+TEST_F(SpecialTilesTest, ATileThatZoomsOrShakesComesBackToItsPlace)
+{
+    deal({"1 1 .", ". . .", ". . ."});
+    CTileView& tile = board.tile({0, 0});
+    const DisplayObject& picture = *find("tile_0_0/TILE_PROPS_1");
+    const Rect place = picture.stageBounds();
+
+    turn([&] { view->onRollOverTile(tile); });
+    frames(8);
+    EXPECT_NEAR(picture.stageBounds().width, place.width * 1.2, 0.01);
+    turn([&] { view->onRollOutTile(tile); });
+    frames(8);
+
+    turn([&] { tile.shakeTile(false); });
+    frames(20);
+    EXPECT_NE(picture.stageBounds(), place);
+    turn([&] { tile.shakeTile(); });
+    frames(6);
+    EXPECT_EQ(picture.stageBounds(), place);
+}
+
 } // namespace
 } // namespace plumwick

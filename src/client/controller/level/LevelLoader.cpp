@@ -6,6 +6,7 @@
 #include "framework/debug/CDebug.h"
 #include "framework/resources/CConfigResources.h"
 #include "framework/resources/CResourceManager.h"
+#include "runtime/core/Report.h"
 
 namespace plumwick {
 namespace {
@@ -38,8 +39,11 @@ LevelLoader::LevelLoader(const CLevelDescClient& level, Done onLoaded)
 
 std::string LevelLoader::load(std::string_view resourceName, Handler handler)
 {
-    const std::string url =
-        CConfigResources::getInstance().getUrl(resourceName) + Settings::current().getVersion();
+    const std::string address = CConfigResources::getInstance().getUrl(resourceName);
+    if (address.empty()) {
+        reportProblem("The resource list has no file " + std::string(resourceName));
+    }
+    const std::string url = address + Settings::current().getVersion();
     return CResourceManager::getInstance().load(
         url, {this, [this, handler](const CResourceObject& result) { (this->*handler)(result); }});
 }
