@@ -37,5 +37,20 @@ TEST_F(BeforePlayTest, ATutorialCoversTheHudAndCallsTheHintForFree)
     EXPECT_FALSE(CScoreClient::getInstance().useBooster);
 }
 
+TEST_F(BeforePlayTest, FromTheTenthLevelOnAnAdvertisementHoldsTheLoadingScreen)
+{
+    options.services = Options::ServiceSet::SANDBOX;
+    restart();
+    startLevel(9);
+    board.playSolution(level());
+
+    awaitAndTap("POPUP_INTRO_EXTRO/bt_replay");
+    await("sheet");
+    frames(300);
+    EXPECT_FALSE(shows("GAME"));
+    tap("sheet_accept");
+    awaitBoard();
+}
+
 } // namespace
 } // namespace plumwick
