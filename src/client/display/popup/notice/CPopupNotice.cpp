@@ -3,12 +3,24 @@
 #include "client/event/EventClient.h"
 #include "client/sound/CAudioManagerClient.h"
 #include "client/tools/CToolsClient.h"
+#include "framework/display/CLayerManager.h"
 #include "runtime/display/Button.h"
 #include "runtime/display/Clip.h"
 
 namespace plumwick {
 
-CPopupNotice::CPopupNotice() : CPopupView(EventClient::POPUP_SOCIAL_FINISHED) {}
+namespace {
+
+// A tutorial's popup would cover the very notice that answers one of its buttons.
+std::string_view frontLayer()
+{
+    const Container* tutorials = CLayerManager::getInstance().getLayer(Constants::LAYER_TUTO);
+    return tutorials != nullptr && tutorials->childCount() > 0 ? Constants::LAYER_TUTO : Constants::LAYER_POPUP;
+}
+
+} // namespace
+
+CPopupNotice::CPopupNotice() : CPopupView(EventClient::POPUP_SOCIAL_FINISHED, frontLayer()) {}
 
 void CPopupNotice::hide()
 {
