@@ -84,7 +84,10 @@ TEST_P(EveryTutorialTest, PlaysToItsEndByOneTapForEachLineAndPopup)
         SCOPED_TRACE(tuto.id);
         EXPECT_NE(CCtrlMapData::getInstance().getLevelById(tuto.levelId), nullptr);
         bool hasEnded = false;
-        turn([&] { CTutoManager::getInstance().showTuto(tuto.type, tuto.levelId, {this, [&] { hasEnded = true; }}, tuto.show); });
+        turn([&] {
+            CTutoManager::getInstance().showTuto(tuto.type, tuto.levelId, {this, [&] { hasEnded = true; }},
+                                                 tuto.show);
+        });
         EXPECT_EQ(watch(tuto.id), tapsToPass(tuto));
         EXPECT_TRUE(hasEnded);
     }
@@ -119,6 +122,27 @@ TEST_F(TutorialsTest, ANewPlayerIsWalkedToTheFirstHouseAndThroughTheFirstPair)
     EXPECT_EQ(watch("badges"), 5);
     tap("GRID_MAP/level_2");
     await("POPUP_INTRO_EXTRO");
+}
+
+TEST_F(TutorialsTest, TheFirstPairIsJoinedHoweverFastThePlayerTaps)
+{
+    launch();
+    openMap();
+    passTutorials(*game);
+    awaitAndTap("POPUP_INTRO_EXTRO/bt_play");
+    ASSERT_TRUE(waitFor("DIAL_TUTO_INGAME_1"));
+    ASSERT_TRUE(waitUntil([&] {
+        for (const char* path : {"DIAL_TUTO_INGAME_1/bt_empty", "DIAL_TUTO_INGAME_1/bt_next"}) {
+            if (shows(path)) {
+                tap(path);
+            }
+        }
+        return !shows("DIAL_TUTO_INGAME_1");
+    }));
+    BoardPlayer{game}.play({{1, 1}, {2, 1}, {0, 2}, {3, 2}});
+    await("POPUP_INTRO_EXTRO");
+    EXPECT_TRUE(CScoreClient::getInstance().win);
+    EXPECT_EQ(CScoreClient::getInstance().hits, 6);
 }
 
 TEST_F(TutorialsTest, ASocialPopupFollowsOnlyTheFirstWinOfItsLevel)
