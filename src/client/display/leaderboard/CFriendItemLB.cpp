@@ -29,9 +29,11 @@ void CFriendItemLB::init(const CSaveFriend& person, std::string_view type)
     addRequestButton("bt_invite", EventClient::ON_CLICK_INVITE, invites);
     addRequestButton("bt_send_energy", EventClient::ON_CLICK_GIFT, !invites);
 
-    m_friendPicture =
-        CImageFromUrlClient::fromFile(person.pictLarge, CResourceManager::CURRENT_DOMAIN, false);
-    m_friendPicture->listenOnce(EventGame::LOADED, this, &CFriendItemLB::showPicture);
+    if (!person.pictLarge.empty()) {
+        m_friendPicture =
+            CImageFromUrlClient::fromFile(person.pictLarge, CResourceManager::CURRENT_DOMAIN, false);
+        m_friendPicture->listenOnce(EventGame::LOADED, this, &CFriendItemLB::showPicture);
+    }
     addChild(m_mc);
 }
 

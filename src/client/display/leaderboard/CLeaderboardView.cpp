@@ -21,8 +21,7 @@
 namespace plumwick {
 namespace {
 
-constexpr std::string_view FRIENDS_PERMISSION = "user_friends";
-constexpr std::string_view FRIENDS_PERMISSION_GRANTED = "PERM_IS_GRANTED_USER_FRIENDS";
+constexpr std::string_view FRIENDS_PERMISSION = CFacebookManager::PERM_USER_FRIENDS;
 constexpr std::string_view TRACKER_NAME = "LEADERBOARD";
 
 } // namespace
@@ -110,7 +109,7 @@ void CLeaderboardView::showPermission()
 void CLeaderboardView::askPerm()
 {
     CDebug::log("ask permissions");
-    CEventManager::getInstance().listenOnce(FRIENDS_PERMISSION_GRANTED, this,
+    CEventManager::getInstance().listenOnce(CFacebookManager::grantedEvent(FRIENDS_PERMISSION), this,
                                             &CLeaderboardView::onPermissionGranted);
     CFacebookManager::getInstance().requestNewReadPermissions(FRIENDS_PERMISSION);
 }

@@ -1,9 +1,9 @@
 #include "client/controller/CCtrlMyData.h"
+#include "client/controller/popup/CCtrlPopupExtro.h"
 #include "client/controller/popup/CCtrlPopupQuit.h"
 #include "client/controller/popup/CCtrlPopupSolution.h"
 #include "client/data/CBoosterData.h"
 #include "client/display/CBoosterEndgameView.h"
-#include "client/controller/popup/CCtrlPopupExtro.h"
 #include "client/display/CLoseView.h"
 #include "framework/events/CEventWithParam.h"
 #include "support/LevelPopupTest.h"
@@ -56,6 +56,7 @@ TEST_F(SolutionOfferTest, BuyingPaysOnceWhenTheFeedbackEnds)
     frames(10);
     tap("bt_buy_soluce");
     tap("bt_quit");
+    shot("solution-paying");
     EXPECT_EQ(textOf("feedback_hc_soluce/txt"), "-30");
     EXPECT_EQ(player().hardCurrency(), 60);
     EXPECT_THAT(events, IsEmpty());
@@ -121,7 +122,9 @@ TEST_F(BoosterOfferTest, TheFirstOfferIsFreeAndIsTakenOnce)
     setCash(0);
     auto& offer = open<CBoosterEndgameView>(level(PLAIN_LEVEL));
     std::string taken;
-    offer.listen(EventClient::ACTIVE_BOOSTER_ENDGAME_FREE, this, [&](const Event& event) { taken = CEventWithParam::dataOf<const CBoosterData*>(event)->id; });
+    offer.listen(EventClient::ACTIVE_BOOSTER_ENDGAME_FREE, this, [&](const Event& event) {
+        taken = CEventWithParam::dataOf<const CBoosterData*>(event)->id;
+    });
     tap("POPUP_FIRST_BOOSTER/bt_buy");
     tap("POPUP_FIRST_BOOSTER/bt_buy");
     EXPECT_THAT(events, ElementsAre(EventClient::ACTIVE_BOOSTER_ENDGAME_FREE));
