@@ -1,40 +1,15 @@
 #include "support/AppTest.h"
 
 #include "host/CommandLine.h"
-#include "runtime/core/Words.h"
-#include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/text/FontBook.h"
 #include "runtime/time/LocalTime.h"
+#include "support/StageSearch.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <span>
 
 namespace plumwick {
-namespace {
-
-DisplayObject* search(DisplayObject& object, std::span<const std::string_view> steps)
-{
-    if (!object.isShown()) {
-        return nullptr;
-    }
-    if (object.name() == steps.front() || object.symbol() == steps.front()) {
-        steps = steps.subspan(1);
-    }
-    if (steps.empty()) {
-        return &object;
-    }
-    const Container* container = object.asContainer();
-    for (int index = container != nullptr ? container->childCount() - 1 : -1; index >= 0; --index) {
-        if (DisplayObject* found = search(container->childAt(index), steps)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 AppTest::AppTest() : m_now(LocalTime{2026, 1, 15, 10, 0, 0}.toSeconds() * 1000)
 {
@@ -101,9 +76,7 @@ void AppTest::turn(const std::function<void()>& work)
 
 DisplayObject* AppTest::find(const std::string& path) const
 {
-    const auto steps = splitWords(path, "/");
-    DisplayObject* onSheet = search(app().stage().overlay(), steps);
-    return onSheet != nullptr ? onSheet : search(app().stage(), steps);
+    return findShown(path);
 }
 
 bool AppTest::waitFor(const std::string& path, int maxFrames)
