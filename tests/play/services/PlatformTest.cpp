@@ -4,7 +4,7 @@
 #include "client/services/CAdMob.h"
 #include "client/services/CSocialShare.h"
 #include "framework/text/Translate.h"
-#include "play/services/ServicesTest.h"
+#include "support/ServicesTest.h"
 #include "support/BoardPlayer.h"
 
 namespace plumwick {
@@ -248,7 +248,7 @@ TEST_F(PlatformTest, OnADesktopNoButtonIsDeadAndNothingIsPretended)
     tap("POPUP_SETTINGS/bt_close");
 
     tap("MENU/bt_invite");
-    expectSheetAfter("POPUP_SHARE_INVITE/bt_sms");
+    EXPECT_FALSE(shows("POPUP_SHARE_INVITE/bt_sms"));
     awaitAndTap("POPUP_SHARE_INVITE/bt_twitter");
     awaitAndTap("POPUP_TWITTER/bt_valid");
     awaitAndTap("POPUP_SHARE_INVITE/bt_mail");

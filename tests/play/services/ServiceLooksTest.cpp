@@ -8,7 +8,7 @@
 #include "client/services/CRateReminder.h"
 #include "client/services/CSocialShare.h"
 #include "client/ws/CWSTracker.h"
-#include "play/services/ServicesTest.h"
+#include "support/ServicesTest.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/TextField.h"
 #include "runtime/services/Services.h"

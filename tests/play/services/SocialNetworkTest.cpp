@@ -4,7 +4,7 @@
 #include "client/event/EventClient.h"
 #include "client/services/CFacebookManager.h"
 #include "framework/text/Translate.h"
-#include "play/services/ServicesTest.h"
+#include "support/ServicesTest.h"
 #include "support/TestServer.h"
 
 namespace plumwick {
@@ -225,6 +225,7 @@ TEST_F(SocialNetworkTest, ASecondStoryDropsTheOneThatWaits)
 
 TEST_F(SocialNetworkTest, RepliesOfAnyShapeDoNoHarm)
 {
+    options.configuration["sandbox.rating"] = "absent";
     launch();
     logIn();
     for (const char* reply : {"{", "7", "null", "[[]]", R"({"data": 1, "id": [], "picture": {"data": {"url": 3}}})",

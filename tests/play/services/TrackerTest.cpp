@@ -1,7 +1,7 @@
 #include "client/debug/CWSDebug.h"
 #include "client/services/CGoogleAnalytics.h"
 #include "client/ws/CWSTracker.h"
-#include "play/services/ServicesTest.h"
+#include "support/ServicesTest.h"
 #include "support/TestServer.h"
 
 namespace plumwick {
@@ -111,7 +111,7 @@ TEST_F(TrackerTest, TheFirstRecordOnlineTakesTheQueueAlong)
 
     Texts leaving;
     for (const Outbox::Entry& entry : sent("http")) {
-        leaving.push_back(parseJson(entry.details).value().at("form").at("d3"));
+        leaving.push_back(parseJson(entry.details).value().at("fields").at("d3"));
     }
     EXPECT_THAT(leaving, ElementsAre("3", "1", "2"));
     EXPECT_THAT(tracked("TRY"), ElementsAre("TEST/1", "TEST/2", "TEST/3"));
@@ -140,7 +140,6 @@ TEST_F(TrackerTest, AFailedPostIsDroppedAndAnEmptyHostGetsNone)
     EXPECT_FALSE(shows("POPUP_ERROR"));
 
     options.configuration.clear();
-    sent("http");
     relaunch();
     track("3");
     EXPECT_THAT(sentNames("http"), IsEmpty());

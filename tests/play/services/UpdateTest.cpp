@@ -1,6 +1,6 @@
 #include "client/config/Settings.h"
 #include "client/controller/CCtrlUpdate.h"
-#include "play/services/ServicesTest.h"
+#include "support/ServicesTest.h"
 #include "support/TestServer.h"
 
 namespace plumwick {

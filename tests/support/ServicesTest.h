@@ -28,6 +28,18 @@ protected:
     static void script(std::string_view name, Behaviour behaviour) { SandboxScript::current().set(name, behaviour); }
     static CCtrlMyData& player() { return CCtrlMyData::getInstance(); }
 
+    // These two keep the calls of the run that ends.
+    void restart()
+    {
+        collectCalls();
+        GameTest::restart();
+    }
+    void relaunch()
+    {
+        restart();
+        launch();
+    }
+
     // Runs test code as a turn, and gives the services time to answer.
     void act(const std::function<void()>& work)
     {
@@ -53,8 +65,7 @@ protected:
     // The calls to services since `forget`, of one name.
     std::vector<Json> calls(std::string_view name)
     {
-        const auto fresh = sent("service");
-        m_calls.insert(m_calls.end(), fresh.begin(), fresh.end());
+        collectCalls();
         std::vector<Json> found;
         for (const Outbox::Entry& entry : m_calls) {
             if (entry.name == name) {
@@ -104,6 +115,12 @@ protected:
     Texts heard;
 
 private:
+    void collectCalls()
+    {
+        const auto fresh = sent("service");
+        m_calls.insert(m_calls.end(), fresh.begin(), fresh.end());
+    }
+
     std::vector<Outbox::Entry> m_calls;
 };
 
