@@ -44,7 +44,7 @@ TEST_F(IntroExtroTest, TheIntroShowsTheGoalsAndTheBadgesOwned)
     EXPECT_FALSE(shows("objective_plus"));
     EXPECT_EQ(medalsShown(), "3");
     EXPECT_EQ(frameOf("medal_3/medal_icon"), 3);
-    EXPECT_EQ(textOf("medal_3/txt"), "6 Clicks max");
+    EXPECT_EQ(textOf("medal_3/txt"), "6 taps max");
 
     open<CCtrlPopupIntro>(level(WALL_LEVEL));
     EXPECT_FALSE(shows("objective_1"));
@@ -154,7 +154,9 @@ TEST_F(IntroExtroTest, ALossMarksTheGoalsThatWereMissed)
     };
     for (const Case& loss : cases) {
         openResult(loss.story, loss.play);
-        EXPECT_EQ(markOf("objective_1_lose") + "," + markOf("objective_2_lose") + "," + markOf("objective_3_lose"), loss.marks);
+        EXPECT_EQ(markOf("objective_1_lose") + "," + markOf("objective_2_lose") + "," +
+                      markOf("objective_3_lose"),
+                  loss.marks);
     }
 }
 
