@@ -2,6 +2,7 @@
 #include "runtime/io/Json.h"
 #include "support/GameTest.h"
 #include "support/Process.h"
+#include "support/VirtualDisplay.h"
 
 #include <cmath>
 #include <csignal>
@@ -16,29 +17,15 @@ using namespace std::chrono_literals;
 // The real window program on a virtual display, without an audio device.
 class WindowTest : public GameTest, public testing::WithParamInterface<const char*> {
 protected:
-    WindowTest() : m_display("DISPLAY=:" + m_server.readLine().value()) {}
-    ~WindowTest() override
-    {
-        m_server.signal(SIGTERM);
-        m_server.wait();
-    }
-
-    std::string xdotool(const std::string& arguments) const
-    {
-        return Process({"env", m_display, "sh", "-c", "timeout 120 xdotool " + arguments}).readAll();
-    }
-
     // The window is twice as wide as the stage, which leaves a bar on either side.
     void click(Point onStage) const
     {
-        xdotool("search --name Plumwick mousemove --window %1 " +
-                std::to_string(std::lround(onStage.x + 337.5)) + " " +
-                std::to_string(std::lround(onStage.y)) + " click 1");
+        display.xdotool("search --name Plumwick mousemove --window %1 " +
+                        std::to_string(std::lround(onStage.x + 337.5)) + " " +
+                        std::to_string(std::lround(onStage.y)) + " click 1");
     }
 
-    Process m_server{
-        {"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset"}};
-    std::string m_display;
+    VirtualDisplay display;
 };
 
 TEST_P(WindowTest, RealClicksInALetterboxedWindowReachTheSaveFile)
@@ -51,9 +38,9 @@ TEST_P(WindowTest, RealClicksInALetterboxedWindowReachTheSaveFile)
     const auto musicIsMuted = [&] { return savedFile()["data"]["music"] == 1; };
     ASSERT_FALSE(musicIsMuted());
 
-    Process window({"env", m_display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=absent", GetParam(),
+    Process window({"env", display.variable(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=absent", GetParam(),
                     Process::built("plumwick"), "--documents", documents.path()});
-    xdotool("search --sync --onlyvisible --name Plumwick windowmove 0 0 windowsize --sync 1350 900");
+    display.xdotool("search --sync --onlyvisible --name Plumwick windowmove 0 0 windowsize --sync 1350 900");
     // Until the title menu has come, these clicks meet nothing.
     for (int attempt = 0; attempt < 60 && !musicIsMuted(); ++attempt) {
         click(settings);

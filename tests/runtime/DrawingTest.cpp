@@ -1,6 +1,8 @@
 #include "MovieTest.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/TextField.h"
+#include "runtime/graphics/DrawList.h"
+#include "runtime/graphics/ImagePainter.h"
 #include "runtime/graphics/Picture.h"
 #include "runtime/platform/ImageCodec.h"
 
@@ -71,6 +73,43 @@ TEST_F(DrawingTest, TheScreenAndASnapshotShowTextButtonMaskRotationAndFilters)
         EXPECT_EQ(colourAt(image, 298, 125), 0x0000FFU);
         EXPECT_NEAR(image.at(200, 225)[0], 120, 20);
     }
+}
+
+TEST_F(DrawingTest, LeavingOutWhatIsHiddenChangesNoPixelAndSavesMany)
+{
+    struct CountingPainter : ImagePainter {
+        using ImagePainter::ImagePainter;
+        void drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush) override
+        {
+            painted += brush.transform.map(area).area();
+            ImagePainter::drawImage(image, source, area, brush);
+        }
+        double painted = 0;
+    };
+    const auto clip = show(R"(<clip name="MAIN">
+        <box x="30.4" y="20.7" width="200" height="100" colour="#00ff00"/>
+        <box y="130" width="200" height="60" alpha="0.5"/> <box x="300" width="80" height="80" rotation="30"/>
+        <clip x="250" y="120" mask="0 0 60 60"><box width="150" height="80"/></clip></clip>)");
+    Image holed = twoColours();
+    holed.at(30, 10) = {};
+    for (const auto& [image, scale] : {std::pair(&holed, 4.0), std::pair<Image*, double>(nullptr, 10.0)}) {
+        const auto bitmap =
+            makeRef<Bitmap>(std::make_shared<Picture>(image != nullptr ? std::move(*image) : twoColours()));
+        bitmap->setScale(scale);
+        bitmap->setX(image != nullptr ? 240 : 0);
+        clip->addChildAt(bitmap, 0);
+    }
+
+    Image everything(400, 200);
+    Image visible(400, 200);
+    CountingPainter direct(everything);
+    CountingPainter culled(visible);
+    DrawList list;
+    app().stage().render(direct, {});
+    app().stage().render(list, {});
+    list.flush(culled);
+    EXPECT_TRUE(everything.pixels() == visible.pixels());
+    EXPECT_LT(culled.painted, direct.painted - 20000);
 }
 
 TEST_F(DrawingTest, TextWrapsThenShrinksAndSaysWhenItStillDoesNotFit)

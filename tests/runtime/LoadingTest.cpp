@@ -81,6 +81,8 @@ TEST_F(LoadingTest, MalformedContentIsAnErrorForTheCaller)
                  std::runtime_error);
 
     const std::string png = app().platform().images.encodePng(Image(8, 8));
+    EXPECT_THROW(Picture::decodeSmall(app().platform().images.encodePng(Image(1025, 1024))),
+                 std::runtime_error);
     std::string enormous = png;
     enormous.replace(16, 8, "\x00\x01\x00\x00\x00\x01\x00\x00", 8);
     for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 40), enormous,

@@ -161,7 +161,7 @@ void CResourceManager::store(LoadedFile& file, Type type, const std::string& byt
         file.movie = Movie::parse(bytes, withoutQuery(file.url));
         domainNamed(file.domainName).add(file.movie);
     } else {
-        file.picture = Picture::decode(bytes);
+        file.picture = isWebAddress(file.url) ? Picture::decodeSmall(bytes) : Picture::decode(bytes);
     }
 }
 

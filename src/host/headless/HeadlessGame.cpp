@@ -84,6 +84,9 @@ void HeadlessGame::frames(int count)
         finishRequests();
         passTimeUntil(++m_frameCount * 1000.0 / Stage::FRAMES_PER_SECOND);
         m_application->frame();
+        if (m_frameWatcher) {
+            m_frameWatcher();
+        }
     }
 }
 

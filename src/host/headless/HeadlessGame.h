@@ -32,6 +32,9 @@ public:
     // With this off, frames go on while the network takes its time.
     void setWaitsForRequests(bool waits) { m_waitsForRequests = waits; }
 
+    // For measurements: called at the end of every frame.
+    void setFrameWatcher(std::function<void()> watcher) { m_frameWatcher = std::move(watcher); }
+
     // In screen pixels, through the real hit test.
     void tap(Point position);
 
@@ -52,6 +55,7 @@ private:
 
     std::unique_ptr<Devices> m_devices;
     std::unique_ptr<Application> m_application;
+    std::function<void()> m_frameWatcher;
     int m_frameCount = 0;
     bool m_waitsForRequests = true;
 };

@@ -106,7 +106,12 @@ Point Screen::toStage(Point inWindow) const
 void Screen::draw(Stage& stage)
 {
     m_painter->clear(BAR_COLOUR);
-    stage.render(*m_painter, view());
+    if (m_painter->joinsPiecesSeamlessly()) {
+        stage.render(m_drawList, view());
+        m_drawList.flush(*m_painter);
+    } else {
+        stage.render(*m_painter, view());
+    }
 }
 
 void Screen::drawAlone(const Image& image)

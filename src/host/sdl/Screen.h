@@ -2,6 +2,7 @@
 
 #include "host/sdl/Sdl.h"
 #include "host/sdl/SdlPainter.h"
+#include "runtime/graphics/DrawList.h"
 
 #include <memory>
 
@@ -47,6 +48,7 @@ private:
     SdlPointer<SDL_Window, SDL_DestroyWindow> m_window;
     SdlPointer<SDL_Renderer, SDL_DestroyRenderer> m_renderer;
     std::unique_ptr<SdlPainter> m_painter;
+    DrawList m_drawList;
 };
 
 } // namespace plumwick

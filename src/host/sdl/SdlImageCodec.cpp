@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::string_view PNG_MARK = "\x89PNG";
 constexpr std::string_view JPEG_MARK = "\xFF\xD8";
-constexpr std::uint64_t MAX_PIXELS = std::uint64_t{1} << 24;
 
 // 0 where the bytes run out.
 std::uint64_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t size)
@@ -50,12 +49,12 @@ std::size_t appendTo(SDL_RWops* stream, const void* data, std::size_t size, std:
 
 } // namespace
 
-Image SdlImageCodec::decode(std::string_view bytes)
+Image SdlImageCodec::decodeUpTo(std::uint64_t maxPixels, std::string_view bytes)
 {
     const bool isPng = bytes.starts_with(PNG_MARK);
     const std::uint64_t pixels =
         isPng ? pixelsOfPng(bytes) : (bytes.starts_with(JPEG_MARK) ? pixelsOfJpeg(bytes) : 0);
-    if (pixels == 0 || pixels > MAX_PIXELS) {
+    if (pixels == 0 || pixels > maxPixels) {
         throw std::runtime_error(pixels == 0 ? "not a PNG or JPEG picture" : "the picture is too large");
     }
     const SdlPointer<SDL_RWops, SDL_RWclose> stream(streamOf(bytes));

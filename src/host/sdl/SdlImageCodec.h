@@ -4,10 +4,10 @@
 
 namespace plumwick {
 
-// PNG and JPEG through SDL_image. A picture whose header claims an absurd size is refused unread.
+// PNG and JPEG through SDL_image.
 class SdlImageCodec : public ImageCodec {
 public:
-    Image decode(std::string_view bytes) override;
+    Image decodeUpTo(std::uint64_t maxPixels, std::string_view bytes) override;
     std::string encodePng(const Image& image) override;
 };
 

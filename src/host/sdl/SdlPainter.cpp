@@ -64,7 +64,6 @@ void drawQuad(SDL_Renderer* renderer, SDL_Texture* handle, const Rect& texture, 
 
 struct SdlPainter::Texture : Image::Texture {
     SdlPointer<SDL_Texture, SDL_DestroyTexture> handle;
-    bool opaque = false;
 };
 
 SdlPainter::SdlPainter(SDL_Renderer& renderer) : m_renderer(&renderer), m_isSoftware(isSoftware(renderer)) {}
@@ -81,7 +80,6 @@ SdlPainter::Texture& SdlPainter::textureOf(const Image& image)
 {
     if (!image.texture()) {
         auto texture = std::make_unique<Texture>();
-        texture->opaque = image.isOpaque();
         if (m_isSoftware) {
             texture->handle.reset(SDL_CreateTextureFromSurface(m_renderer, toSurface(image).get()));
         } else {
@@ -121,7 +119,9 @@ void SdlPainter::drawImage(const Image& image, const Rect& source, const Rect& a
     }
     const SDL_Color colour = colourOf(brush, !m_isSoftware);
     const SDL_BlendMode blending = m_isSoftware ? SDL_BLENDMODE_BLEND : premultipliedBlending();
-    SDL_SetTextureBlendMode(handle, texture.opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : blending);
+    const bool isSolid =
+        colour.a == 255 && image.solidCore().intersected(source).area() >= source.area() - PIXEL_TOLERANCE;
+    SDL_SetTextureBlendMode(handle, isSolid ? SDL_BLENDMODE_NONE : blending);
     if (m_isSoftware && brush.transform.isUpright()) {
         const SDL_Rect from = toPixels(source);
         const SDL_Rect to = toPixels(brush.transform.map(area));

@@ -14,6 +14,9 @@ class SdlPainter : public Painter {
 public:
     explicit SdlPainter(SDL_Renderer& renderer);
 
+    // The software renderer cannot start a picture between two of its pixels, so pieces would show seams.
+    bool joinsPiecesSeamlessly() const { return !m_isSoftware; }
+
     void clear(Colour colour);
     void drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush) override;
     void fill(const Rect& area, const Brush& brush) override;

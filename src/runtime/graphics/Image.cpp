@@ -1,5 +1,7 @@
 #include "runtime/graphics/Image.h"
 
+#include "runtime/graphics/SolidCore.h"
+
 #include <algorithm>
 
 namespace plumwick {
@@ -13,6 +15,16 @@ Image::Image(int width, int height)
 bool Image::isOpaque() const
 {
     return std::ranges::all_of(m_pixels, [](const Pixel& pixel) { return pixel[3] == 255; });
+}
+
+const Rect& Image::solidCore() const
+{
+    if (!m_solidCore) {
+        // Smoothing mixes each pixel with its neighbours.
+        const Rect core = findSolidCore(*this);
+        m_solidCore = core == rect() ? core : core.grown(-1, -1);
+    }
+    return *m_solidCore;
 }
 
 Image Image::halved() const

@@ -25,6 +25,8 @@ public:
     Rect rect() const { return {0, 0, static_cast<double>(m_width), static_cast<double>(m_height)}; }
     bool empty() const { return m_pixels.empty(); }
     bool isOpaque() const;
+    // A large part that comes out opaque however the image is smoothed; perhaps none.
+    const Rect& solidCore() const;
 
     Pixel& at(int x, int y) { return m_pixels[static_cast<std::size_t>(y) * m_width + x]; }
     const Pixel& at(int x, int y) const { return m_pixels[static_cast<std::size_t>(y) * m_width + x]; }
@@ -44,6 +46,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::vector<Pixel> m_pixels;
+    mutable std::optional<Rect> m_solidCore;
     mutable std::unique_ptr<Texture> m_texture;
 };
 

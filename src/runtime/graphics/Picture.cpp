@@ -7,6 +7,7 @@ namespace plumwick {
 namespace {
 
 constexpr int LEVEL_COUNT = 7;
+constexpr std::uint64_t MAX_SMALL_PIXELS = 1024 * 1024;
 
 // A copy may be enlarged this much before the next finer one is used.
 constexpr double TOLERATED_ENLARGEMENT = 1.16;
@@ -25,6 +26,11 @@ Picture::Picture(const Rect& bounds, double density, Source source)
 std::shared_ptr<const Picture> Picture::decode(std::string_view bytes)
 {
     return std::make_shared<Picture>(app().platform().images.decode(bytes));
+}
+
+std::shared_ptr<const Picture> Picture::decodeSmall(std::string_view bytes)
+{
+    return std::make_shared<Picture>(app().platform().images.decodeUpTo(MAX_SMALL_PIXELS, bytes));
 }
 
 const Image& Picture::imageFor(double density) const

@@ -23,6 +23,9 @@ public:
     // From the bytes of a PNG or JPEG file. Throws std::runtime_error when they are none.
     static std::shared_ptr<const Picture> decode(std::string_view bytes);
 
+    // The same for a file from outside, which is also refused when decoding it would hold up a frame.
+    static std::shared_ptr<const Picture> decodeSmall(std::string_view bytes);
+
     const Rect& bounds() const { return m_bounds; }
 
     // The smallest copy that still has about `density` pixels a unit.

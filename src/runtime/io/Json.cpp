@@ -3,14 +3,16 @@
 namespace plumwick {
 namespace {
 
-constexpr int MAX_DEPTH = 64;
+// Copying and writing a value take stack for every level, and each new key is compared with all before it.
+constexpr std::size_t MAX_DEPTH = 64;
+constexpr int MAX_KEYS = 1024;
 
-// The parser itself needs no stack, but copying and writing a value do.
-bool isNestedTooDeeply(std::string_view text)
+bool isUnreasonable(std::string_view text)
 {
-    int depth = 0;
+    // The keys so far of every object or array that is open, after an entry for the text as a whole.
+    std::vector<int> keys{0};
     bool inString = false;
-    for (std::size_t i = 0; i < text.size() && depth <= MAX_DEPTH; ++i) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
         const char character = text[i];
         if (inString) {
             i += character == '\\' ? 1 : 0;
@@ -18,19 +20,24 @@ bool isNestedTooDeeply(std::string_view text)
         } else if (character == '"') {
             inString = true;
         } else if (character == '[' || character == '{') {
-            ++depth;
-        } else if (character == ']' || character == '}') {
-            --depth;
+            keys.push_back(0);
+        } else if ((character == ']' || character == '}') && keys.size() > 1) {
+            keys.pop_back();
+        } else if (character == ':') {
+            ++keys.back();
+        }
+        if (keys.size() > MAX_DEPTH || keys.back() > MAX_KEYS) {
+            return true;
         }
     }
-    return depth > MAX_DEPTH;
+    return false;
 }
 
 } // namespace
 
 std::optional<Json> parseJson(std::string_view text)
 {
-    if (isNestedTooDeeply(text)) {
+    if (isUnreasonable(text)) {
         return std::nullopt;
     }
     Json value = Json::parse(text, nullptr, false);

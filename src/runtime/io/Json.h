@@ -10,7 +10,7 @@
 
 namespace plumwick {
 
-// Nothing for malformed text, or for nesting deep enough to exhaust the stack.
+// Nothing for malformed text, and for nesting or objects so large that they would crash or stall the game.
 std::optional<Json> parseJson(std::string_view text);
 
 // On one line. Bytes that are no UTF-8 are replaced rather than refused.

@@ -1,0 +1,112 @@
+#include "runtime/graphics/DrawList.h"
+
+#include "runtime/graphics/Image.h"
+
+#include <cmath>
+
+namespace plumwick {
+namespace {
+
+// Leaving out fewer pixels than this costs more than painting them.
+constexpr double WORTHWHILE_AREA = 1500;
+
+// Stretches `from` onto `to`.
+Matrix mapping(const Rect& from, const Rect& to)
+{
+    return Matrix::translation(to.x, to.y) * Matrix::scaling(to.width / from.width, to.height / from.height) *
+           Matrix::translation(-from.x, -from.y);
+}
+
+Rect wholePixelsWithin(const Rect& rect)
+{
+    const Point corner{std::ceil(rect.x - 0.01), std::ceil(rect.y - 0.01)};
+    return {corner.x, corner.y, std::floor(rect.right() + 0.01) - corner.x,
+            std::floor(rect.bottom() + 0.01) - corner.y};
+}
+
+// Replaces each part that the cover overlaps by the bands above, below, left and right of the overlap.
+void cutAway(const Rect& cover, std::vector<Rect>& parts)
+{
+    for (std::size_t i = parts.size(); i-- > 0;) {
+        const Rect part = parts[i];
+        const Rect hole = part.intersected(cover);
+        if (hole.area() < WORTHWHILE_AREA && hole.area() < part.area()) {
+            continue;
+        }
+        parts[i] = parts.back();
+        parts.pop_back();
+        for (const Rect& band : {Rect{part.x, part.y, part.width, hole.y - part.y},
+                                 Rect{part.x, hole.bottom(), part.width, part.bottom() - hole.bottom()},
+                                 Rect{part.x, hole.y, hole.x - part.x, hole.height},
+                                 Rect{hole.right(), hole.y, part.right() - hole.right(), hole.height}}) {
+            if (band.area() > 1e-3) {
+                parts.push_back(band);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void DrawList::drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush)
+{
+    if (!source.empty() && !area.empty()) {
+        m_items.push_back({&image, source, area, brush});
+    }
+}
+
+void DrawList::fill(const Rect& area, const Brush& brush)
+{
+    if (!area.empty()) {
+        m_items.push_back({nullptr, area, area, brush});
+    }
+}
+
+Rect DrawList::hiddenBy(const Item& item)
+{
+    const Rect onTarget = item.brush.transform.map(item.area);
+    if (item.brush.alpha < 1 || !item.brush.transform.isUpright() || onTarget.area() < WORTHWHILE_AREA) {
+        return {};
+    }
+    const Rect solid = item.image != nullptr ? item.image->solidCore().intersected(item.source) : item.source;
+    return wholePixelsWithin(mapping(item.source, onTarget).map(solid).intersected(item.brush.clip));
+}
+
+void DrawList::addVisibleParts(const Item& item)
+{
+    const Rect onTarget = item.brush.transform.map(item.area);
+    std::vector<Rect> parts{onTarget};
+    for (const Rect& cover : m_hidden) {
+        cutAway(cover, parts);
+    }
+    if (!parts.empty() && (parts.front() == onTarget || !item.brush.transform.isUpright())) {
+        m_visible.push_back(item);
+        return;
+    }
+    for (const Rect& part : parts) {
+        const Rect source = mapping(onTarget, item.source).map(part);
+        m_visible.push_back(
+            {item.image, source, part, {{}, item.brush.clip, item.brush.alpha, item.brush.tint}});
+    }
+}
+
+void DrawList::flush(Painter& target)
+{
+    for (; !m_items.empty(); m_items.pop_back()) {
+        addVisibleParts(m_items.back());
+        if (const Rect hidden = hiddenBy(m_items.back()); hidden.area() >= WORTHWHILE_AREA) {
+            m_hidden.push_back(hidden);
+        }
+    }
+    for (; !m_visible.empty(); m_visible.pop_back()) {
+        const Item& item = m_visible.back();
+        if (item.image != nullptr) {
+            target.drawImage(*item.image, item.source, item.area, item.brush);
+        } else {
+            target.fill(item.area, item.brush);
+        }
+    }
+    m_hidden.clear();
+}
+
+} // namespace plumwick

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "runtime/graphics/Painter.h"
+
+#include <vector>
+
+namespace plumwick {
+
+// Takes down what one frame paints, and then paints only what can be seen of it: most of a background lies
+// under a board or a popup, and filling pixels is what a frame costs without a graphics card.
+class DrawList : public Painter {
+public:
+    // The image must live until `flush`.
+    void drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush) override;
+    void fill(const Rect& area, const Brush& brush) override;
+
+    // Gives the same pixels as painting everything would, and empties the list.
+    void flush(Painter& target);
+
+private:
+    struct Item {
+        // None for a fill.
+        const Image* image = nullptr;
+        Rect source;
+        Rect area;
+        Brush brush;
+    };
+
+    // In whole pixels of the target.
+    static Rect hiddenBy(const Item& item);
+    void addVisibleParts(const Item& item);
+
+    std::vector<Item> m_items;
+    // While flushing: what the items above the present one hide, and what is left of those items, top first.
+    std::vector<Rect> m_hidden;
+    std::vector<Item> m_visible;
+};
+
+} // namespace plumwick
