@@ -178,6 +178,21 @@ bool TextField::fits() const
     return layout().width() <= m_width + FIT_TOLERANCE && layout().tightHeight() <= m_height + FIT_TOLERANCE;
 }
 
+Rect TextField::textBounds() const
+{
+    return Matrix::translation(0, textTop()).map(layout().extent());
+}
+
+double TextField::shrink() const
+{
+    return layout().shrink();
+}
+
+bool TextField::splitsWord() const
+{
+    return layout().splitsWord();
+}
+
 double TextField::textTop() const
 {
     const double slack = m_height - textHeight();
@@ -198,8 +213,7 @@ const TextField::Raster& TextField::rasterFor(double density) const
         }
     }
     const double margin = m_outlineWidth + OVERHANG * m_format.size;
-    Rect area = Matrix::translation(0, textTop()).map(layout().extent());
-    area = area.intersected(localBounds()).grown(margin, margin);
+    Rect area = textBounds().intersected(localBounds()).grown(margin, margin);
     area.x = std::floor(area.x * density) / density;
     area.y = std::floor(area.y * density) / density;
     Image image(static_cast<int>(std::min(area.width * density + 2, MAX_RASTER_PIXELS)),

@@ -51,6 +51,11 @@ public:
     int lineCount() const;
     // Whether all of it shows inside the box.
     bool fits() const;
+    // Around the lines.
+    Rect textBounds() const;
+    // What it took to get the text in: the share of its size that is left, and a word cut in the middle.
+    double shrink() const;
+    bool splitsWord() const;
 
     // An editable field is one line, takes touches, and receives typing while it has the stage's focus.
     bool editable() const { return m_editable; }

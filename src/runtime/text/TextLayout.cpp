@@ -31,6 +31,18 @@ std::size_t wordLength(std::string_view text)
     return hyphen == std::string_view::npos ? end : hyphen + 1;
 }
 
+// A no-break space holds a word together, but not every font has a glyph for it.
+std::string withPlainSpaces(std::string_view word)
+{
+    constexpr std::string_view NO_BREAK_SPACE = "\u00a0";
+
+    std::string plain(word);
+    for (auto at = plain.find(NO_BREAK_SPACE); at != std::string::npos; at = plain.find(NO_BREAK_SPACE, at)) {
+        plain.replace(at, NO_BREAK_SPACE.size(), " ");
+    }
+    return plain;
+}
+
 double shareOfSlack(TextAlign align)
 {
     return align == TextAlign::LEFT ? 0 : (align == TextAlign::CENTER ? 0.5 : 1);
@@ -66,7 +78,7 @@ void TextLayout::addSpan(std::string_view text, const TextFormat& format)
     while (!text.empty()) {
         const std::size_t length = wordLength(text);
         if (length > 0) {
-            addWord(text.substr(0, length), format);
+            addWord(withPlainSpaces(text.substr(0, length)), format);
         } else if (text.front() == '\n') {
             startLine(format.size);
         } else {
