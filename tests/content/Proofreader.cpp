@@ -73,7 +73,9 @@ void Proofreader::read(DisplayObject& object, const std::string& parentPath, Fau
         }
     } else if (const auto* field = dynamic_cast<TextField*>(&object);
                field != nullptr && !field->text().empty()) {
-        m_texts.insert(field->text());
+        for (const std::string_view line : splitWords(field->text(), "\n")) {
+            m_lines.emplace(line);
+        }
         const std::string fault = faultOf(*field);
         if (!fault.empty() && m_reported.insert(path + field->text()).second) {
             faults.push_back(fmt::format("{} {}: {}", path, fault, field->text()));
@@ -108,7 +110,7 @@ bool Proofreader::hasSeen(const std::string& text) const
 {
     const std::string_view part = fixedPart(text);
     // A label may follow a number.
-    return std::ranges::any_of(m_texts, [&](const std::string& shown) {
+    return std::ranges::any_of(m_lines, [&](const std::string& shown) {
         return part == text ? shown.ends_with(text) : shown.find(part) != std::string::npos;
     });
 }

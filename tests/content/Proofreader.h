@@ -28,7 +28,7 @@ private:
     static std::string faultOf(const TextField& field);
     bool hasSeen(const std::string& text) const;
 
-    Names m_texts;
+    Names m_lines;
     Names m_symbols;
     Names m_reported;
 };

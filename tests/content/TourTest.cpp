@@ -34,6 +34,8 @@ constexpr std::array OFF_SCREEN_KEYS{
     // Stories and notifications, which other programs show.
     "APP_NAME", "BOOST_", "MOBILE_LOCAL_NOTIF_", "OG_BOOSTER_DESC", "OG_CHAPTER_DESC", "OG_LEVEL_",
     "SPECIALITEM_",
+    // Only ever part of another text.
+    "COMMON_NAME_PLAYER",
     // For levels yet to come: the 105th, and one that asks for a single wall.
     "ACHIEV_12_", "END_WIN_OBJ_WALL_SINGULAR"};
 constexpr std::array POPUPS_IN_RESERVE{"POPUP_OFFERS", "POPUP_REWARD"};
