@@ -84,6 +84,8 @@ TEST_F(MapTest, AWinOpensTheNextHouseAndTheMapTakesNoTapsUntilThen)
     EXPECT_EQ(textOf("gui_medals/txt"), "21/45");
     EXPECT_TRUE(shows("level_7/DOG_HOUSE_01_OPEN"));
     EXPECT_TRUE(shows("level_8/DOG_HOUSE_01_CLOSE"));
+    EXPECT_TRUE(shows("level_7/house_dog") && shows("level_8/house_dog"));
+    EXPECT_FALSE(shows("level_9/house_dog"));
     EXPECT_TRUE(avatarStandsOn("level_7"));
 
     int firstDust = 0;

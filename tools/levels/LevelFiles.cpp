@@ -24,6 +24,22 @@ fs::path solutionFile(const fs::path& resources, int story)
     return gridFile(resources, story).replace_filename(levelId(story) + "_sol.xml");
 }
 
+// The format also has a level editor's measurements, spelling and all. The game reads none of them.
+pugi::xml_node addGrid(pugi::xml_node root, int story, const Level& level)
+{
+    return addElement(root, "tiles",
+                      {{"id", levelId(story)},
+                       {"idStory", to_string(story)},
+                       {"width", to_string(level.width)},
+                       {"height", to_string(level.height)},
+                       {"x", "0"},
+                       {"y", "0"},
+                       {"tileWith", "190"},
+                       {"tileHeight", "190"},
+                       {"tileMarginX", "5"},
+                       {"tileMarginY", "5"}});
+}
+
 void addTile(pugi::xml_node tiles, const Tile& tile, Cell cell)
 {
     const int type = tile.kind == Kind::Wall ? WALL_TYPE : tile.face;
@@ -73,12 +89,13 @@ void writeLevel(const fs::path& resources, int story, const SolvedLevel& solved)
 {
     const Level& level = solved.level;
     pugi::xml_document grid;
-    const pugi::xml_node tiles = addElement(
-        addElement(grid, "data"), "tiles",
-        {{"id", levelId(story)}, {"width", to_string(level.width)}, {"height", to_string(level.height)}});
-    for (int index = 0; index < level.cells(); ++index) {
-        if (level.tiles[index].kind != Kind::Empty)
-            addTile(tiles, level.tiles[index], level.cellAt(index));
+    const pugi::xml_node tiles = addGrid(addElement(grid, "data"), story, level);
+    for (int x = 0; x < level.width; ++x) {
+        for (int y = 0; y < level.height; ++y) {
+            const Tile& tile = level.tiles[level.indexOf({x, y})];
+            if (tile.kind != Kind::Empty)
+                addTile(tiles, tile, {x, y});
+        }
     }
     saveXml(grid, gridFile(resources, story));
 

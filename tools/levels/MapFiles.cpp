@@ -22,6 +22,33 @@ struct Barrier {
 
 constexpr std::array<Barrier, CHAPTERS> BARRIERS{
     {{30, 1, 5}, {32, 4, 7}, {34, 8, 9}, {36, 12, 11}, {38, 24, 13}, {40, 24, 14}}};
+
+struct Spot {
+    int x;
+    int y;
+};
+
+// Where assets/movies/map/page.movie has the houses and the zeppelin. The game itself goes by the movie.
+constexpr std::array<Spot, LEVELS_PER_CHAPTER> SLOTS{{{545, 262},
+                                                      {398, 246},
+                                                      {250, 256},
+                                                      {108, 292},
+                                                      {150, 438},
+                                                      {295, 412},
+                                                      {440, 402},
+                                                      {585, 442},
+                                                      {535, 580},
+                                                      {390, 560},
+                                                      {245, 576},
+                                                      {104, 596},
+                                                      {84, 738},
+                                                      {226, 772},
+                                                      {380, 778}}};
+constexpr Spot BARRIER_SPOT{578, 719};
+
+constexpr std::array<const char*, CHAPTERS> LANDSCAPES{"orchard", "harbour", "desert",
+                                                       "snow",    "mine",    "city"};
+
 constexpr int SKIP_PRICE = 15;
 constexpr int SOLUTION_PRICE = 30;
 constexpr int TASK_XP = 10;
@@ -108,16 +135,23 @@ void addLevel(xml_node levels, const CampaignLevel& entry)
 {
     const int story = entry.story;
     const int background = (placeInChapter(story) - 1) / LEVELS_PER_BACKGROUND + 1;
+    const Spot slot = SLOTS.at(placeInChapter(story) - 1);
     levels.append_child(pugi::node_comment).set_value((" " + entry.name + " ").c_str());
     const xml_node element =
         addElement(levels, "level",
                    {{"id", levelId(story)},
                     {"id_story", to_string(story)},
+                    {"title", "OG_LEVEL_TITLE"},
+                    {"desc", "OG_LEVEL_DESC"},
                     {"path", gridPath(story)},
                     {"gameplay", "standard"},
                     {"bg", "GAME_BG_" + to_string(chapterOf(story)) + "_" + to_string(background)},
                     {"sound", tuneOf(story)},
-                    {"setTiles", "TILE_PROPS_1"}});
+                    {"setTiles", "TILE_PROPS_1"},
+                    {"nbHits", "0"},
+                    {"icon", ""},
+                    {"x", to_string(slot.x)},
+                    {"y", to_string(slot.y)}});
     addUnlockCondition(element, story);
     addPrice(element, "solution_costs", SOLUTION_PRICE);
 
@@ -140,19 +174,46 @@ void addLevel(xml_node levels, const CampaignLevel& entry)
 void addBarrierAndTask(xml_node element, int chapter)
 {
     const Barrier& terms = BARRIERS.at(chapter - 1);
-    const xml_node barrier =
-        addElement(addElement(element, "barriers"), "barrier", {{"id", chapterId(chapter) + "_barrier"}});
+    const xml_node barrier = addElement(addElement(element, "barriers"), "barrier",
+                                        {{"id", chapterId(chapter) + "_barrier"},
+                                         {"icon", ""},
+                                         {"x", to_string(BARRIER_SPOT.x)},
+                                         {"y", to_string(BARRIER_SPOT.y)}});
     addQuantity(addElement(barrier, "conditions"), "condition", "badge", chapterId(chapter), terms.badges)
         .append_attribute("operator") = ">=";
     addReward(addElement(barrier, "rewards"), "chapter", chapterId(chapter + 1));
 
     // Paying takes the whole countdown off.
     const std::string seconds = to_string(terms.hours * 60 * 60);
-    const xml_node task =
-        addElement(addElement(element, "tasks"), "task",
-                   {{"id", taskId(chapter)}, {"duration", seconds}, {"gainDelay", seconds}});
+    const xml_node task = addElement(addElement(element, "tasks"), "task",
+                                     {{"id", taskId(chapter)},
+                                      {"name", "BARRIER_TITLE"},
+                                      {"desc", "BARRIER_DESC"},
+                                      {"posMapX", to_string(BARRIER_SPOT.x)},
+                                      {"posMapY", to_string(BARRIER_SPOT.y)},
+                                      {"icon", ""},
+                                      {"image", ""},
+                                      {"duration", seconds},
+                                      {"gainDelay", seconds}});
     addReward(addElement(task, "rewards"), "xp", "xp", TASK_XP);
     addPrice(task, "accelerate_costs", terms.price);
+}
+
+xml_node addChapter(xml_node chapters, int chapter)
+{
+    const std::string number = to_string(chapter);
+    const std::string landscape = LANDSCAPES.at(chapter - 1);
+    return addElement(chapters, "chapter",
+                      {{"id", chapterId(chapter)},
+                       {"id_story", number},
+                       {"title", "OG_CHAPTER_TITLE"},
+                       {"desc", "OG_CHAPTER_DESC"},
+                       {"mapGraph", "MAP_BG_" + number},
+                       {"sound", "zic_map_" + number},
+                       {"x", "0"},
+                       {"y", "0"},
+                       {"icon", "boss_" + number},
+                       {"url", "assets/drawings/map/" + landscape + ".svg"}});
 }
 
 xml_node addRoot(pugi::xml_document& document)
@@ -175,13 +236,7 @@ void writeMap(const std::filesystem::path& resources, const Campaign& campaign)
     pugi::xml_document document;
     const xml_node chapters = addElement(addRoot(document), "chapters");
     for (int chapter = 1; chapter <= CHAPTERS; ++chapter) {
-        const std::string number = to_string(chapter);
-        const xml_node element = addElement(chapters, "chapter",
-                                            {{"id", chapterId(chapter)},
-                                             {"id_story", number},
-                                             {"mapGraph", "MAP_BG_" + number},
-                                             {"sound", "zic_map_" + number},
-                                             {"icon", "boss_" + number}});
+        const xml_node element = addChapter(chapters, chapter);
         const xml_node levels = addElement(element, "levels");
         for (const CampaignLevel& entry : campaign) {
             if (chapterOf(entry.story) == chapter)

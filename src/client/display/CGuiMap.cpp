@@ -3,13 +3,13 @@
 #include "client/config/Constants.h"
 #include "client/controller/CCtrlMapData.h"
 #include "client/controller/CCtrlMyData.h"
+#include "client/display/Counters.h"
 #include "client/event/EventClient.h"
 #include "client/sound/CAudioManagerClient.h"
 #include "client/tools/CToolsClient.h"
 #include "framework/display/CLayerManager.h"
 #include "framework/events/CEventManager.h"
 #include "framework/resources/CResourceManager.h"
-#include "framework/text/CTextFormatManager.h"
 #include "runtime/display/Button.h"
 #include "runtime/display/Clip.h"
 #include "runtime/events/TouchEvent.h"
@@ -48,21 +48,14 @@ void CGuiMap::dispose()
 
 void CGuiMap::updateHC()
 {
-    const int cash = CCtrlMyData::getInstance().hardCurrency();
-    CToolsClient::setText(m_mc->text("gui_hc.txt"),
-                          CTextFormatManager::intFormatter(cash, CCtrlMyData::NUMBER_FORMAT));
+    writeCash(m_mc->clip("gui_hc"));
 }
 
 void CGuiMap::initBadges()
 {
-    const auto& map = CCtrlMapData::getInstance();
     const std::string& chapterId = CCtrlMyData::getInstance().getCurrentChapterId();
-    const std::string won = std::to_string(map.getNbBadgesWonInChapter(chapterId));
-    const std::string total = std::to_string(map.getNbBadgesInChapter(chapterId));
-    CToolsClient::setText(m_mc->text("gui_medals.txt"), won + "/" + total);
-    if (const CChapterData* chapter = map.getChapterById(chapterId)) {
-        CToolsClient::setText(m_mc->text("gui_medals.txt2"), "OG_CHAPTER_TITLE",
-                              {{"[VALUE]", chapter->idStory}});
+    if (const CChapterData* chapter = CCtrlMapData::getInstance().getChapterById(chapterId)) {
+        writeChapterBadges(m_mc->clip("gui_medals"), *chapter);
     }
 }
 

@@ -1,12 +1,14 @@
 #include "client/controller/CCtrlMapData.h"
 #include "client/controller/CCtrlMyData.h"
+#include "client/controller/CStatics.h"
 #include "client/controller/popup/CCtrlPopupChapter.h"
 #include "client/controller/popup/CCtrlPopupDailyBonus.h"
 #include "client/controller/popup/CCtrlPopupEnd.h"
 #include "client/controller/popup/CCtrlPopupShare.h"
 #include "client/controller/popup/PopupSlot.h"
 #include "client/services/CFacebookManager.h"
-#include "runtime/display/Container.h"
+#include "framework/resources/CResourceManager.h"
+#include "runtime/display/Clip.h"
 #include "runtime/display/TextField.h"
 #include "support/GameTest.h"
 #include "support/TestServer.h"
@@ -15,6 +17,23 @@
 
 namespace plumwick {
 namespace {
+
+std::string textsIn(DisplayObject& object)
+{
+    if (!object.isShown()) {
+        return "";
+    }
+    if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+        return field->text();
+    }
+    std::string texts;
+    if (const Container* container = object.asContainer()) {
+        for (const Ref<DisplayObject>& child : container->children()) {
+            texts += textsIn(*child);
+        }
+    }
+    return texts;
+}
 
 // Opens the map's popups one by one, over the title menu.
 class MapPopupsTest : public GameTest {
@@ -95,6 +114,27 @@ TEST_F(MapPopupsTest, TheCountdownShowsDaysOnlyAboveAnHour)
     EXPECT_EQ(leave(3601), "00 Days 01 Hours 00 Minutes");
     EXPECT_EQ(leave(3600), "01 Hours 00 Minutes 00 Seconds");
     EXPECT_EQ(leave(59), "00 Hours 00 Minutes 59 Seconds");
+
+    turn([] { player().getTaskById("chap5_task")->start(); });
+    EXPECT_EQ(leave(7260), "00 Days 02 Hours 01 Minutes");
+    EXPECT_EQ(leave(0), "00 Days 00 Hours 00 Minutes");
+}
+
+// The amounts are part of the cards' art.
+TEST_F(MapPopupsTest, EachDailyCardShowsTheAmountThatTheSettingsFileGrants)
+{
+    launch();
+    const Ref<Clip> card = CResourceManager::createClip("BINGO_CARD_ANIM_54");
+    card->stopAt(2);
+    Clip& face = card->clip("card");
+    ASSERT_FALSE(CStatics::getInstance().dailyBonus().empty());
+    for (const CCardDailyBonus& record : CStatics::getInstance().dailyBonus()) {
+        const CGameResource reward = CGameResource::fromRewardString(record.reward);
+        ASSERT_LE(record.frame, face.frameCount());
+        face.stopAt(record.frame);
+        EXPECT_EQ(reward.valueS, Constants::TYPE_HARDCURRENCY);
+        EXPECT_EQ(textsIn(face), "+" + std::to_string(reward.wholeQuantity())) << "card " << record.id;
+    }
 }
 
 TEST_F(MapPopupsTest, AnOpenedBarrierPostsTheNextChaptersStoryAndItsTaskPaysOnlyOnce)

@@ -104,9 +104,8 @@ void CMapView::addLevels()
 void CMapView::addWonLevel(MapSlot& slot)
 {
     if (slot.level().id == CRewardManager::getInstance().idLevelWon) {
-        // Still the dogs', until the animation has played.
         m_houseWin = &slot;
-        slot.build(MapSlot::House::DOG_OPEN);
+        slot.buildUntilAnimation(MapSlot::House::DOG_OPEN);
         if (!m_avatar->isOnPage()) {
             addAvatar(slot.container());
         }
@@ -123,7 +122,7 @@ void CMapView::addReachableLevel(MapSlot& slot)
 {
     if (m_houseWin != nullptr && m_houseUnlocked == nullptr) {
         m_houseUnlocked = &slot;
-        slot.build(MapSlot::House::DOG_CLOSED);
+        slot.buildUntilAnimation(MapSlot::House::DOG_CLOSED);
     } else {
         slot.build(MapSlot::House::DOG_OPEN);
         slot.showPositionMarker();
@@ -145,11 +144,15 @@ void CMapView::addButtonsNavigations()
 
 void CMapView::show(bool skipZeppelinAnimation, bool skipUnlockAnimation)
 {
-    playMusic();
-    if (m_isAnimating) {
-        // The player left for the title menu in the middle of it. It goes on from where it stands.
-        return;
+    // An animation that the player left for the title menu goes on from where it stands.
+    if (!m_isAnimating) {
+        start(skipZeppelinAnimation, skipUnlockAnimation);
     }
+    playMusic();
+}
+
+void CMapView::start(bool skipZeppelinAnimation, bool skipUnlockAnimation)
+{
     m_zeppelin->hide();
     if (m_houseWin == nullptr) {
         if (m_waitingNextChap) {

@@ -67,6 +67,7 @@ private:
     void addWonLevel(MapSlot& slot);
     void addReachableLevel(MapSlot& slot);
     void addButtonsNavigations();
+    void start(bool skipZeppelinAnimation, bool skipUnlockAnimation);
 
     // Taps.
     void onClickLevel(const CLevelDescClient& level);

@@ -72,13 +72,18 @@ void MapSlot::build(House house)
     if (house == House::CAT) {
         raiseFlag(m_house->clip("cat_house_cont.flag_objective"));
     } else {
-        m_house->setName("house_dog");
         raiseFlag(m_house->clip("flag_objective"));
     }
     if (house == House::DOG_OPEN) {
         m_house->child(POSITION_MARKER).setVisible(false);
     }
     m_container.addChild(m_house);
+}
+
+void MapSlot::buildUntilAnimation(House house)
+{
+    build(house);
+    m_house->setName("house_dog");
 }
 
 void MapSlot::buildSettled()

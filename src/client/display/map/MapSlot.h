@@ -32,6 +32,8 @@ public:
     void build(House house);
     // A cat's house that has long stood here.
     void buildSettled();
+    // The dogs' house that the animation after a win is going to replace.
+    void buildUntilAnimation(House house);
     // The arrow that bobs over an open house.
     void showPositionMarker();
     void showBadges();

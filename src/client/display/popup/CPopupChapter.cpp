@@ -1,8 +1,9 @@
 #include "client/display/popup/CPopupChapter.h"
 
-#include "client/controller/CCtrlMapData.h"
 #include "client/controller/CCtrlMyData.h"
+#include "client/data/CChapterData.h"
 #include "client/display/CLoading.h"
+#include "client/display/Counters.h"
 #include "client/display/popup/Prices.h"
 #include "client/event/EventClient.h"
 #include "client/sound/CAudioManagerClient.h"
@@ -55,22 +56,11 @@ void CPopupChapter::init(const CChapterData& chapter)
     CToolsClient::setText(clip().text("unlock_timer.txt_1"), "BARRIER_TIME");
     CToolsClient::setText(clip().text("txt_2"), "BARRIER_DESC");
     CToolsClient::setText(clip().text("dial_bubble.txt_4"), "BARRIER_TITLE");
-    fillCounters(chapter);
+    fillCashCounter(clip().clip("hc_counter"));
+    writeChapterBadges(clip().clip("medals_counter"), chapter);
     fillBadgeWay(chapter);
     fillCurrencyWay();
     startCountdown();
-}
-
-void CPopupChapter::fillCounters(const CChapterData& chapter)
-{
-    fillCashCounter(clip().clip("hc_counter"));
-    const CCtrlMapData& map = CCtrlMapData::getInstance();
-    clip()
-        .text("medals_counter.txt")
-        .setText(std::to_string(map.getNbBadgesWonInChapter(chapter.id)) + "/" +
-                 std::to_string(map.getNbBadgesInChapter(chapter.id)));
-    CToolsClient::setText(clip().text("medals_counter.txt2"), "OG_CHAPTER_TITLE",
-                          {{"[VALUE]", chapter.idStory}});
 }
 
 void CPopupChapter::fillBadgeWay(const CChapterData& chapter)
@@ -160,7 +150,11 @@ void CPopupChapter::writeCountdown(int seconds)
         return clip().text("unlock_timer.timer_txt_" + std::to_string(number));
     };
     const auto figures = CToolsClient::convertSecondsToDDHHMMSS(seconds);
-    const std::size_t firstUnit = seconds > SECONDS_PER_HOUR ? 0 : 1;
+    // A finished countdown keeps the units that it had.
+    if (seconds > 0) {
+        m_showsDays = seconds > SECONDS_PER_HOUR;
+    }
+    const std::size_t firstUnit = m_showsDays ? 0 : 1;
     for (std::size_t column = 0; column < SHOWN_UNITS; ++column) {
         field(1 + column).setText(figures.at(firstUnit + column));
         CToolsClient::setText(field(1 + SHOWN_UNITS + column), UNIT_KEYS.at(firstUnit + column));

@@ -27,7 +27,6 @@ protected:
     void activeButtons() override;
 
 private:
-    void fillCounters(const CChapterData& chapter);
     void fillBadgeWay(const CChapterData& chapter);
     void fillCurrencyWay();
     void showOpenWay();
@@ -46,6 +45,7 @@ private:
     const CTaskData* m_taskData = nullptr;
     Owned<PriceFeedback> m_animHC;
     CTimer::Id m_timerTask = 0;
+    bool m_showsDays = false;
     bool m_badgesValided = false;
 };
 

@@ -1,8 +1,6 @@
 #include "client/display/popup/Prices.h"
 
-#include "client/controller/CCtrlMyData.h"
-#include "client/tools/CToolsClient.h"
-#include "framework/text/CTextFormatManager.h"
+#include "client/display/Counters.h"
 #include "runtime/display/Clip.h"
 
 namespace plumwick {
@@ -14,9 +12,7 @@ int shownPrice(const ResourceList& costs)
 
 void fillCashCounter(Clip& counter)
 {
-    const int cash = CCtrlMyData::getInstance().hardCurrency();
-    CToolsClient::setText(counter.text("txt"),
-                          CTextFormatManager::intFormatter(cash, CCtrlMyData::NUMBER_FORMAT));
+    writeCash(counter);
     counter.child("bt_add").setVisible(false);
 }
 
