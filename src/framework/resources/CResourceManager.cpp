@@ -11,6 +11,7 @@
 #include "runtime/graphics/Picture.h"
 #include "runtime/io/Loader.h"
 #include "runtime/movie/Movie.h"
+#include "runtime/platform/ImageCodec.h"
 
 #include <fmt/format.h>
 
@@ -49,6 +50,17 @@ std::string_view withoutByteOrderMark(std::string_view text)
 {
     constexpr std::string_view MARK = "\xEF\xBB\xBF";
     return text.starts_with(MARK) ? text.substr(MARK.size()) : text;
+}
+
+// Addresses on the web come from strangers. They bring no movies, whose symbols could take the place of the
+// game's, and no picture so large that decoding it would hold up a frame.
+std::shared_ptr<const Picture> decodeWebPicture(std::string_view bytes)
+{
+    constexpr std::uint64_t MAX_PIXELS = std::uint64_t{1024} * 1024;
+    if (app().platform().images.countPixels(bytes) > MAX_PIXELS) {
+        throw std::runtime_error("the picture is too large");
+    }
+    return Picture::decode(bytes);
 }
 
 } // namespace
@@ -157,6 +169,8 @@ void CResourceManager::store(LoadedFile& file, Type type, const std::string& byt
         file.data = withoutByteOrderMark(bytes);
     } else if (type == TYPE_URLLOADER_BINARY) {
         file.data = bytes;
+    } else if (isWebAddress(file.url)) {
+        file.picture = decodeWebPicture(bytes);
     } else if (withoutQuery(file.url).ends_with(".movie")) {
         file.movie = Movie::parse(bytes, withoutQuery(file.url));
         domainNamed(file.domainName).add(file.movie);

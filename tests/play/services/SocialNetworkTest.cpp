@@ -4,6 +4,9 @@
 #include "client/event/EventClient.h"
 #include "client/services/CFacebookManager.h"
 #include "framework/text/Translate.h"
+#include "framework/resources/CResourceManager.h"
+#include "runtime/io/PackedFiles.h"
+#include "runtime/platform/ImageCodec.h"
 #include "support/ServicesTest.h"
 #include "support/TestServer.h"
 
@@ -268,6 +271,27 @@ TEST_F(SocialNetworkTest, PicturesComeOnlyFromTheWebAndNamesArePlainText)
     await("FRIEND_CONTAINER");
     EXPECT_EQ(textOf("FRIEND_CONTAINER/name_txt"), "<b>Al</b>");
     EXPECT_EQ(server.received().size(), 2U);
+}
+
+TEST_F(SocialNetworkTest, TheWebBringsNoMovieAndNoHugePicture)
+{
+    TestServer server;
+    server.serve("/face.png", {app().platform().images.encodePng(Image(1024, 1024))});
+    server.serve("/huge.png", {app().platform().images.encodePng(Image(1025, 1024))});
+    server.serve("/face.movie", {app().packedFiles().read("resource/master/resource/graph/SHEETS.movie")});
+    launch();
+
+    Texts loaded;
+    for (const std::string path : {"/face.png", "/huge.png", "/face.movie"}) {
+        const auto done = [&loaded, path](const CResourceObject& result) {
+            if (result.success) {
+                loaded.push_back(path);
+            }
+        };
+        act([&] { CResourceManager::getInstance().load(server.host() + path, {this, done}); });
+    }
+    EXPECT_THAT(loaded, ElementsAre("/face.png"));
+    EXPECT_FALSE(CResourceManager::getInstance().getDefinition("SHEET_DIALOG"));
 }
 
 } // namespace
