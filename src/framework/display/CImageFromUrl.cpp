@@ -6,6 +6,7 @@
 #include "framework/tools/CTools.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/TextField.h"
+#include "runtime/io/Request.h"
 
 namespace plumwick {
 
@@ -19,8 +20,10 @@ void CImageFromUrl::load(std::string_view url, std::string_view domain, bool pre
     if (const auto held = resources.getIDFromURL(m_path); held && reload) {
         resources.unload(*held);
     }
-    m_loaderIdImg =
-        resources.load(m_path, domain, {this, [this](const CResourceObject& answer) { loaded(answer); }});
+    const auto type =
+        isWebAddress(url) ? std::optional(CResourceManager::TYPE_FOREIGN_PICTURE) : std::nullopt;
+    m_loaderIdImg = resources.load(
+        m_path, domain, {this, [this](const CResourceObject& answer) { loaded(answer); }}, {}, type);
 }
 
 void CImageFromUrl::loaded(const CResourceObject& answer)

@@ -52,9 +52,9 @@ std::string_view withoutByteOrderMark(std::string_view text)
     return text.starts_with(MARK) ? text.substr(MARK.size()) : text;
 }
 
-// Addresses on the web come from strangers. They bring no movies, whose symbols could take the place of the
-// game's, and no picture so large that decoding it would hold up a frame.
-std::shared_ptr<const Picture> decodeWebPicture(std::string_view bytes)
+// Never a movie, whose symbols could take the place of the game's, nor so large that decoding it holds up a
+// frame.
+std::shared_ptr<const Picture> decodeForeignPicture(std::string_view bytes)
 {
     constexpr std::uint64_t MAX_PIXELS = std::uint64_t{1024} * 1024;
     if (app().platform().images.countPixels(bytes) > MAX_PIXELS) {
@@ -169,8 +169,8 @@ void CResourceManager::store(LoadedFile& file, Type type, const std::string& byt
         file.data = withoutByteOrderMark(bytes);
     } else if (type == TYPE_URLLOADER_BINARY) {
         file.data = bytes;
-    } else if (isWebAddress(file.url)) {
-        file.picture = decodeWebPicture(bytes);
+    } else if (type == TYPE_FOREIGN_PICTURE) {
+        file.picture = decodeForeignPicture(bytes);
     } else if (withoutQuery(file.url).ends_with(".movie")) {
         file.movie = Movie::parse(bytes, withoutQuery(file.url));
         domainNamed(file.domainName).add(file.movie);

@@ -34,8 +34,9 @@ class CResourceManager : public EventDispatcher {
 public:
     using Done = Callback<const CResourceObject&>;
 
-    // Display content (a movie or a picture), text and bytes.
-    enum Type { TYPE_LOADER, TYPE_URLLOADER, TYPE_URLLOADER_BINARY };
+    // Display content (a movie or a picture), text, bytes, and a picture from an address that a stranger
+    // chose.
+    enum Type { TYPE_LOADER, TYPE_URLLOADER, TYPE_URLLOADER_BINARY, TYPE_FOREIGN_PICTURE };
 
     // The application's own class domain.
     static constexpr std::string_view CURRENT_DOMAIN = "current_domain";

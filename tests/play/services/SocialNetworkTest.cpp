@@ -3,8 +3,9 @@
 #include "client/controller/popup/CCtrlPopupNotice.h"
 #include "client/event/EventClient.h"
 #include "client/services/CFacebookManager.h"
+#include "framework/display/CImageFromUrl.h"
+#include "framework/events/EventGame.h"
 #include "framework/text/Translate.h"
-#include "framework/resources/CResourceManager.h"
 #include "runtime/io/PackedFiles.h"
 #include "runtime/platform/ImageCodec.h"
 #include "support/ServicesTest.h"
@@ -25,7 +26,9 @@ protected:
 
     void tell(const char* action, const char* type, const char* id, bool explicitly = false)
     {
-        act([&] { COpenGraphManager::getInstance().callOpenGraph(action, type, id, nullptr, false, explicitly); });
+        act([&] {
+            COpenGraphManager::getInstance().callOpenGraph(action, type, id, nullptr, false, explicitly);
+        });
     }
 };
 
@@ -140,7 +143,8 @@ TEST_F(SocialNetworkTest, OnlyAnInvitationThatReachesEverybodyIsRewarded)
     act([] { social().inviteFriendsFacebook("CENTRE"); });
     EXPECT_EQ(player().hardCurrency(), cash + 5);
     EXPECT_EQ(heard.size(), 4U);
-    EXPECT_THAT(tracked("INVITE_FB"), ElementsAre("PICKER/SENT", "PICKER/SENT", "PICKER/SENT", "PICKER/SENT", "CENTRE/SENT"));
+    EXPECT_THAT(tracked("INVITE_FB"),
+                ElementsAre("PICKER/SENT", "PICKER/SENT", "PICKER/SENT", "PICKER/SENT", "CENTRE/SENT"));
 }
 
 TEST_F(SocialNetworkTest, TheConnectNoticeGivesWayToWhatItsButtonLeadsTo)
@@ -200,7 +204,8 @@ TEST_F(SocialNetworkTest, OnlyASharedStoryAsksToPublishAndWaits)
                         {"image", {{"url", "opengraph/CHAP2_2.jpg"}}},
                         {"description", translate("OG_LEVEL_DESC")}};
     ASSERT_THAT(valuesOf("social.graph", "path"), ElementsAre("me/plumwick:complete"));
-    EXPECT_EQ(calls("social.graph")[0]["parameters"], Json({{"level", {{"og", story}}}, {"fb:explicitly_shared", 1}}));
+    EXPECT_EQ(calls("social.graph")[0]["parameters"],
+              Json({{"level", {{"og", story}}}, {"fb:explicitly_shared", 1}}));
 
     tell("use", "special_item", "specialitem_canon");
     Json posted = calls("social.graph").back()["parameters"];
@@ -231,8 +236,9 @@ TEST_F(SocialNetworkTest, RepliesOfAnyShapeDoNoHarm)
     options.configuration["sandbox.rating"] = "absent";
     launch();
     logIn();
-    for (const char* reply : {"{", "7", "null", "[[]]", R"({"data": 1, "id": [], "picture": {"data": {"url": 3}}})",
-                              R"({"data": [null, 1, {"user": 2}, {"score": 1e99, "user": {"first_name": {}}}]})"}) {
+    for (const char* reply :
+         {"{", "7", "null", "[[]]", R"({"data": 1, "id": [], "picture": {"data": {"url": 3}}})",
+          R"({"data": [null, 1, {"user": 2}, {"score": 1e99, "user": {"first_name": {}}}]})"}) {
         SCOPED_TRACE(reply);
         restart();
         for (const char* path : {"me/", "me/invitable_friends", "42/scores"}) {
@@ -249,11 +255,13 @@ TEST_F(SocialNetworkTest, PicturesComeOnlyFromTheWebAndNamesArePlainText)
 {
     TestServer server;
     server.serve("/text.png", {"no picture"});
-    const Texts addresses{server.host() + "/text.png", server.host() + "/missing.png", "sandbox/101.png",
-                          "file:///etc/passwd",        "save/save_new_user.txt",       "sandbox/../sandbox/101.png"};
+    const Texts addresses{server.host() + "/text.png", server.host() + "/missing.png",
+                          "sandbox/101.png",           "file:///etc/passwd",
+                          "save/save_new_user.txt",    "sandbox/../sandbox/101.png"};
     Json friends;
     for (const std::string& address : addresses) {
-        friends["data"].push_back({{"id", "1"}, {"first_name", "<b>Al</b>"}, {"picture", {{"data", {{"url", address}}}}}});
+        friends["data"].push_back(
+            {{"id", "1"}, {"first_name", "<b>Al</b>"}, {"picture", {{"data", {{"url", address}}}}}});
     }
     launch();
     SandboxScript::current().replies["me/invitable_friends"] = toJsonText(friends);
@@ -273,7 +281,7 @@ TEST_F(SocialNetworkTest, PicturesComeOnlyFromTheWebAndNamesArePlainText)
     EXPECT_EQ(server.received().size(), 2U);
 }
 
-TEST_F(SocialNetworkTest, TheWebBringsNoMovieAndNoHugePicture)
+TEST_F(SocialNetworkTest, APictureFromTheWebIsNeverAMovieOrHuge)
 {
     TestServer server;
     server.serve("/face.png", {app().platform().images.encodePng(Image(1024, 1024))});
@@ -283,12 +291,10 @@ TEST_F(SocialNetworkTest, TheWebBringsNoMovieAndNoHugePicture)
 
     Texts loaded;
     for (const std::string path : {"/face.png", "/huge.png", "/face.movie"}) {
-        const auto done = [&loaded, path](const CResourceObject& result) {
-            if (result.success) {
-                loaded.push_back(path);
-            }
-        };
-        act([&] { CResourceManager::getInstance().load(server.host() + path, {this, done}); });
+        const auto picture =
+            CImageFromUrl::fromFile(server.host() + path, CResourceManager::CURRENT_DOMAIN, false);
+        picture->listen(EventGame::LOADED, this, [&loaded, path] { loaded.push_back(path); });
+        frames(3);
     }
     EXPECT_THAT(loaded, ElementsAre("/face.png"));
     EXPECT_FALSE(CResourceManager::getInstance().getDefinition("SHEET_DIALOG"));
