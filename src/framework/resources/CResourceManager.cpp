@@ -11,7 +11,6 @@
 #include "runtime/graphics/Picture.h"
 #include "runtime/io/Loader.h"
 #include "runtime/movie/Movie.h"
-#include "runtime/platform/ImageCodec.h"
 
 #include <fmt/format.h>
 
@@ -50,17 +49,6 @@ std::string_view withoutByteOrderMark(std::string_view text)
 {
     constexpr std::string_view MARK = "\xEF\xBB\xBF";
     return text.starts_with(MARK) ? text.substr(MARK.size()) : text;
-}
-
-// Never a movie, whose symbols could take the place of the game's, nor so large that decoding it holds up a
-// frame.
-std::shared_ptr<const Picture> decodeForeignPicture(std::string_view bytes)
-{
-    constexpr std::uint64_t MAX_PIXELS = std::uint64_t{1024} * 1024;
-    if (app().platform().images.countPixels(bytes) > MAX_PIXELS) {
-        throw std::runtime_error("the picture is too large");
-    }
-    return Picture::decode(bytes);
 }
 
 } // namespace
@@ -169,9 +157,7 @@ void CResourceManager::store(LoadedFile& file, Type type, const std::string& byt
         file.data = withoutByteOrderMark(bytes);
     } else if (type == TYPE_URLLOADER_BINARY) {
         file.data = bytes;
-    } else if (type == TYPE_FOREIGN_PICTURE) {
-        file.picture = decodeForeignPicture(bytes);
-    } else if (withoutQuery(file.url).ends_with(".movie")) {
+    } else if (type != TYPE_FOREIGN_PICTURE && withoutQuery(file.url).ends_with(".movie")) {
         file.movie = Movie::parse(bytes, withoutQuery(file.url));
         domainNamed(file.domainName).add(file.movie);
     } else {

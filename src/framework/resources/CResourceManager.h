@@ -35,7 +35,7 @@ public:
     using Done = Callback<const CResourceObject&>;
 
     // Display content (a movie or a picture), text, bytes, and a picture from an address that a stranger
-    // chose.
+    // chose. That is never read as a movie, whose symbols could take the place of the game's.
     enum Type { TYPE_LOADER, TYPE_URLLOADER, TYPE_URLLOADER_BINARY, TYPE_FOREIGN_PICTURE };
 
     // The application's own class domain.
