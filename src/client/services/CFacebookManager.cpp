@@ -18,8 +18,9 @@
 #include "runtime/services/Services.h"
 #include "shareddata/values/JsonValues.h"
 
-#include <algorithm>
 #include <fmt/ranges.h>
+
+#include <algorithm>
 
 namespace plumwick {
 
@@ -67,7 +68,8 @@ void grantInviteReward()
 
 CFacebookManager::CFacebookManager() : PAGE_LIKE(app().options().configured("facebookPageId"))
 {
-    refuseSecond<CFacebookManager>("CFacebookManager already instanciated. Use CFacebookManager.getInstance().");
+    refuseSecond<CFacebookManager>(
+        "CFacebookManager already instanciated. Use CFacebookManager.getInstance().");
 }
 
 CFacebookManager& CFacebookManager::getInstance()
@@ -253,16 +255,16 @@ bool CFacebookManager::announcePermission(std::string_view permission) const
 
 void CFacebookManager::requestProfile()
 {
-    fetch("me/", {{"fields", "first_name,picture"}}, "profile failed:",
-          [](const Json& reply) { profile().updateDataPlayer(reply); });
+    fetch("me/", {{"fields", "first_name,picture"}},
+          "profile failed:", [](const Json& reply) { profile().updateDataPlayer(reply); });
 }
 
 void CFacebookManager::requestFriends()
 {
-    fetch("me/invitable_friends", {{"limit", "150"}, {"fields", "first_name,picture"}}, "The friends request failed:",
-          [](const Json& reply) { profile().parseInvitableFriends(reply); });
-    fetch(*FACEBOOK_APP_ID + "/scores", {{"fields", "score,user{picture,first_name}"}}, "Error getting scores: ",
-          [](const Json& reply) { profile().parsePosFriendsInMap(reply); });
+    fetch("me/invitable_friends", {{"limit", "150"}, {"fields", "first_name,picture"}},
+          "The friends request failed:", [](const Json& reply) { profile().parseInvitableFriends(reply); });
+    fetch(*FACEBOOK_APP_ID + "/scores", {{"fields", "score,user{picture,first_name}"}},
+          "Error getting scores: ", [](const Json& reply) { profile().parsePosFriendsInMap(reply); });
 }
 
 void CFacebookManager::fetch(const std::string& path, const Json& parameters, std::string failureLine,
@@ -275,12 +277,14 @@ void CFacebookManager::fetch(const std::string& path, const Json& parameters, st
             take(reply);
         }
     };
-    m_service->requestGraph(path, SocialNetwork::Method::GET, parameters, onReply(std::move(failureLine), handOver));
+    m_service->requestGraph(path, SocialNetwork::Method::GET, parameters,
+                            onReply(std::move(failureLine), handOver));
 }
 
 SocialNetwork::Answered CFacebookManager::onReply(std::string failureLine, ReplyHandler take) const
 {
-    return {this, [failureLine = std::move(failureLine), take = std::move(take)](const SocialNetwork::Answer& answer) {
+    return {this, [failureLine = std::move(failureLine),
+                   take = std::move(take)](const SocialNetwork::Answer& answer) {
                 if (answer.outcome == Outcome::FINISHED) {
                     take(*answer.reply);
                 } else {
@@ -293,13 +297,13 @@ void CFacebookManager::submitScoreFacebook(int score)
 {
     CDebug::log("Submitting score...");
     if (m_service != nullptr) {
-        m_service->postHighScore(score,
-                                 onReply("Score post failed: ", [](const Json&) { CDebug::log("Score submitted!"); }));
+        m_service->postHighScore(
+            score, onReply("Score post failed: ", [](const Json&) { CDebug::log("Score submitted!"); }));
     }
 }
 
-void CFacebookManager::facebookOpenGraphDialog(std::string_view action, std::string_view type, bool explicitlyShared,
-                                               const Json& properties)
+void CFacebookManager::facebookOpenGraphDialog(std::string_view action, std::string_view type,
+                                               bool explicitlyShared, const Json& properties)
 {
     if (!CDeviceServices::getInstance().checkNetworkAvailable() || !m_connected) {
         return;
@@ -314,23 +318,26 @@ void CFacebookManager::facebookOpenGraphDialog(std::string_view action, std::str
     if (explicitlyShared) {
         body["fb:explicitly_shared"] = 1;
     }
-    const auto posted = [](const Json& reply) { CDebug::log("Successfully posted to feed: " + toJsonText(reply)); };
+    const auto posted = [](const Json& reply) {
+        CDebug::log("Successfully posted to feed: " + toJsonText(reply));
+    };
     m_service->requestGraph("me/" + std::string(action), SocialNetwork::Method::POST, body,
                             onReply("An error occurred posting : ", posted));
 }
 
-void CFacebookManager::inviteFriendsFacebook(std::string_view tracker)
+void CFacebookManager::inviteFriendsFacebook(const TrackerName& tracker)
 {
     SocialNetwork::Invitation invitation;
     invitation.message = translate("MOBILE_FB_POPUP_INVITE_TITLE");
     invitation.title = translate("MOBILE_FB_POPUP_INVITE_DESC");
-    invite(invitation, [name = std::string(tracker)](const Json& reply) {
+    invite(invitation, [tracker](const Json& reply) {
         CDebug::log("Successfully invited friends dialog:" + toJsonText(reply));
-        CWSTracker::getInstance().track(name, "SENT", "INVITE_FB");
+        CWSTracker::getInstance().track(tracker, "SENT", "INVITE_FB");
     });
 }
 
-void CFacebookManager::sendInviteFB(const std::vector<std::string>& friendIds, std::string_view tracker, bool reward)
+void CFacebookManager::sendInviteFB(const std::vector<std::string>& friendIds, std::string_view tracker,
+                                    bool reward)
 {
     SocialNetwork::Invitation invitation;
     invitation.message = translate("REQUEST_DIALOG_INVITE_MESSAGE");

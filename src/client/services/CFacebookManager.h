@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/ws/TrackerName.h"
 #include "runtime/core/ClassWide.h"
 #include "runtime/core/Owner.h"
 #include "runtime/services/SocialNetwork.h"
@@ -48,9 +49,10 @@ public:
                                  const Json& properties);
 
     // The player chooses the recipients in the dialog.
-    void inviteFriendsFacebook(std::string_view tracker = "");
+    void inviteFriendsFacebook(const TrackerName& tracker = "");
     // CLOSE_REQUEST follows once it has been sent. With `reward`, reaching all of them earns the bonus.
-    void sendInviteFB(const std::vector<std::string>& friendIds, std::string_view tracker = "", bool reward = false);
+    void sendInviteFB(const std::vector<std::string>& friendIds, std::string_view tracker = "",
+                      bool reward = false);
 
     // Opens the game's page, for a like.
     void showPageOrProfile();

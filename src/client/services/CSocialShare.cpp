@@ -40,7 +40,7 @@ std::shared_ptr<const Picture> renderPicture()
     return std::make_shared<Picture>(canvas->snapshot({cutToInt(art->width()), cutToInt(art->height())}));
 }
 
-void onMailClosed(Result result, std::string_view tracker)
+void onMailClosed(Result result, const TrackerName& tracker)
 {
     switch (result) {
     case Result::SENT:
@@ -78,7 +78,7 @@ bool CSocialShare::offersTextMessages() const
     return isSupported() && m_service->isAvailable(Composers::Channel::TEXT_MESSAGE);
 }
 
-void CSocialShare::socialComposerTwitter(std::string_view tracker)
+void CSocialShare::socialComposerTwitter(const TrackerName& tracker)
 {
     if (!requireService()) {
         return;
@@ -92,7 +92,7 @@ void CSocialShare::socialComposerTwitter(std::string_view tracker)
     compose({Channel::TWITTER, "Twitter", "MOBILE_SHARE_TWITTER", "POST", "TWITTER"}, tracker);
 }
 
-void CSocialShare::socialComposerSMS(std::string_view tracker)
+void CSocialShare::socialComposerSMS(const TrackerName& tracker)
 {
     if (!requireService()) {
         return;
@@ -106,7 +106,7 @@ void CSocialShare::socialComposerSMS(std::string_view tracker)
     compose({Channel::TEXT_MESSAGE, "SMS", "MOBILE_SHARE_SMS", "SEND", "SMS"}, tracker);
 }
 
-void CSocialShare::sendImageEmail(std::string_view tracker)
+void CSocialShare::sendImageEmail(const TrackerName& tracker)
 {
     if (!requireService()) {
         return;
@@ -121,7 +121,7 @@ void CSocialShare::sendImageEmail(std::string_view tracker)
     CDebug::log("Email composer w/image...");
     draft.subject = translate("MOBILE_SHARE_MAIL_TITLE");
     draft.text = translate("MOBILE_SHARE_MAIL_BODY");
-    const auto closed = [name = std::string(tracker)](Result result) { onMailClosed(result, name); };
+    const auto closed = [tracker](Result result) { onMailClosed(result, tracker); };
     m_service->compose(Channel::MAIL, draft, {this, closed});
     CDebug::log("Email Composer Opened.");
 }
@@ -134,15 +134,15 @@ bool CSocialShare::requireService() const
     return isSupported();
 }
 
-void CSocialShare::compose(const ShortMessage& kind, std::string_view tracker)
+void CSocialShare::compose(const ShortMessage& kind, const TrackerName& tracker)
 {
     Composers::Draft draft;
     draft.picture = renderPicture();
     draft.text = translate(kind.textKey);
-    const auto closed = [kind, name = std::string(tracker)](Result result) {
+    const auto closed = [kind, tracker](Result result) {
         if (result == Result::SENT) {
             CDebug::log(kind.logName + " composer finished!");
-            CWSTracker::getInstance().track(name, kind.trackerLabel, kind.trackerAction);
+            CWSTracker::getInstance().track(tracker, kind.trackerLabel, kind.trackerAction);
         } else {
             CDebug::log(kind.logName + " composer canceled.");
         }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "client/ws/TrackerName.h"
 #include "runtime/core/Owner.h"
-
-#include <string_view>
 
 namespace plumwick {
 
@@ -19,15 +18,15 @@ public:
     bool isSupported() const { return m_service != nullptr; }
     bool offersTextMessages() const;
 
-    void socialComposerTwitter(std::string_view tracker = "");
-    void sendImageEmail(std::string_view tracker = "");
-    void socialComposerSMS(std::string_view tracker = "");
+    void socialComposerTwitter(const TrackerName& tracker = "");
+    void sendImageEmail(const TrackerName& tracker = "");
+    void socialComposerSMS(const TrackerName& tracker = "");
 
 private:
     struct ShortMessage;
 
     bool requireService() const;
-    void compose(const ShortMessage& kind, std::string_view tracker);
+    void compose(const ShortMessage& kind, const TrackerName& tracker);
 
     Composers* m_service = nullptr;
 };

@@ -79,9 +79,10 @@ void CDialView::show()
     clip().playFrom(1);
 }
 
+// For the line at whose stop the clip stands: `bt_empty` is there only while it has something to lie over.
 Button* CDialView::buttonOf(const CDialData& line) const
 {
-    if (m_btEmpty != nullptr && !line.disableBtEmpty) {
+    if (m_btEmpty != nullptr && m_btEmpty->isShown() && !line.disableBtEmpty) {
         return m_btEmpty;
     }
     return line.disableBtNext ? nullptr : m_btNext;

@@ -65,13 +65,13 @@ void CPopupShareInvite::build(Closing closing)
             CSocialShare::getInstance().sendImageEmail(m_tracker);
         }
     });
-    addShareButton("share_graph.bt_sms", "MOBILE_POPUP_SHARE_BTN_SMS", "SMS", [this] {
-        CSocialShare::getInstance().socialComposerSMS(m_tracker);
-    });
+    addShareButton("share_graph.bt_sms", "MOBILE_POPUP_SHARE_BTN_SMS", "SMS",
+                   [this] { CSocialShare::getInstance().socialComposerSMS(m_tracker); });
     clip().child("share_graph.bt_sms").setVisible(CSocialShare::getInstance().offersTextMessages());
 }
 
-void CPopupShareInvite::addShareButton(std::string_view path, std::string_view label, std::string_view trackerAction, std::function<void()> share)
+void CPopupShareInvite::addShareButton(std::string_view path, std::string_view label,
+                                       std::string_view trackerAction, std::function<void()> share)
 {
     Button& button = clip().button(path);
     CToolsClient::setLabel(button, label, {}, "txt_2");
@@ -83,7 +83,7 @@ void CPopupShareInvite::addShareButton(std::string_view path, std::string_view l
 
 void CPopupShareInvite::track(std::string_view label, std::string_view action) const
 {
-    CWSTracker::getInstance().track(m_tracker.empty() ? CWSTracker::Text() : m_tracker, label, action);
+    CWSTracker::getInstance().track(m_tracker, label, action);
 }
 
 } // namespace plumwick

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/tuto/CTutoView.h"
+#include "client/ws/TrackerName.h"
 
 #include <functional>
-#include <string>
 #include <string_view>
 
 namespace plumwick {
@@ -28,8 +28,8 @@ private:
                         std::function<void()> share);
     void track(std::string_view label, std::string_view action) const;
 
-    // Empty in a tutorial.
-    std::string m_tracker;
+    // None in a tutorial.
+    TrackerName m_tracker;
 };
 
 } // namespace plumwick

@@ -10,6 +10,8 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/TextField.h"
 
+#include <stdexcept>
+
 namespace plumwick {
 namespace {
 
@@ -28,7 +30,11 @@ void reportMissing(const std::string& name)
 void CPopupTuto::init(const CPopupData& data)
 {
     createClip(data.liaison, ACTIVATION_FRAME);
-    CToolsClient::setLabel(clip().button(data.button), data.textButton);
+    Button& button = clip().button(data.button);
+    if (!button.visible()) {
+        throw std::runtime_error(data.liaison + " hides its button " + data.button);
+    }
+    CToolsClient::setLabel(button, data.textButton);
     addCloseButton(Closing::BY_ITSELF, data.button);
     addIllustration(data);
     fillBubble(data);

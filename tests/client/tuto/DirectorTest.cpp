@@ -22,7 +22,8 @@ protected:
     {
         TutorialTest::SetUp();
         const XmlDocument words("<dico><elt id='HELLO'>Hello [FIRST_NAME_PLAYER]</elt></dico>");
-        CDictionaryManager::getInstance().addContent(words.root(), CDictionaryManager::CONTENT_XML, Settings::current().commonDictionary());
+        CDictionaryManager::getInstance().addContent(words.root(), CDictionaryManager::CONTENT_XML,
+                                                     Settings::current().commonDictionary());
     }
 };
 
@@ -77,7 +78,8 @@ TEST(TutorialFileTest, AttributesAreReadStrictly)
 
 TEST_F(DirectorTest, ATutorialIsDueOnceUntilItsLevelIsPlayedUnlessForced)
 {
-    useFile(R"(<tuto id="once" type="map" levelId="a"/> <tuto id="always" type="map" levelId="b" tuto="true"/>)");
+    useFile(
+        R"(<tuto id="once" type="map" levelId="a"/> <tuto id="always" type="map" levelId="b" tuto="true"/>)");
     const CSaveLevel played;
     const auto isDue = [](const char* levelId, const CSaveLevel* save = nullptr) {
         return director().hasTuto(CTutoManager::MAP, levelId, save);
@@ -123,6 +125,7 @@ TEST_F(DirectorTest, AStepThatCouldTrapThePlayerIsReportedAndPassedOver)
         {popup("liaison='POPUP_TUTO' button='bt_none'"), "bt_none"},
         {popup("liaison='POPUP_TUTO' button='cat'"), "cat"},
         {popup("liaison='POPUP_TUTO'"), "POPUP_TUTO"},
+        {popup("liaison='POPUP_BUY_BOOSTER' button='bt_buy'"), "hides its button"},
         {popup("liaison='POPUP_QUIT'", "like"), "like_graph"},
         {popup("liaison='POPUP_LOSE' button='bt_ok'"), "does not open"},
         {dialogue("DIAL_NONE", TWO_LINES), "DIAL_NONE"},
@@ -131,18 +134,25 @@ TEST_F(DirectorTest, AStepThatCouldTrapThePlayerIsReportedAndPassedOver)
         {dialogue("DIAL_TUTO_ENERGY", TWO_LINES + "<dial/>"), "fewer than 3"},
         {dialogue("DIAL_TUTO_ENERGY", "<dial/><dial disableBtNext='true'/>"), "no button to end line 2"},
         // Its touch area is there for the first line only.
-        {dialogue("DIAL_TUTO_EAGLE_EYE", TWO_LINES), "no button to end line 2"},
+        {dialogue("DIAL_TUTO_EAGLE_EYE", "<dial/><dial disableBtNext='true'/>"), "no button to end line 2"},
     };
     for (const auto& [step, complaint] : cases) {
         SCOPED_TRACE(step);
         endings = 0;
         ::testing::internal::CaptureStderr();
         play(step + POPUP);
-        EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::AllOf(HasSubstr("tutorial test: step 1"), HasSubstr(complaint)));
+        EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+                    ::testing::AllOf(HasSubstr("tutorial test: step 1"), HasSubstr(complaint)));
         EXPECT_EQ(passTutorials(*game), 1);
         EXPECT_EQ(endings, 1);
         EXPECT_EQ(viewsOnScreen(), 0);
     }
+}
+
+TEST_F(DirectorTest, ALineWithoutATouchAreaEndsByTheNextButton)
+{
+    play(dialogue("DIAL_TUTO_EAGLE_EYE", TWO_LINES));
+    EXPECT_EQ(passTutorials(*game), 2);
 }
 
 TEST_F(DirectorTest, APopupOpensWithoutAMissingIllustrationOrField)
@@ -150,15 +160,16 @@ TEST_F(DirectorTest, APopupOpensWithoutAMissingIllustrationOrField)
     ::testing::internal::CaptureStderr();
     play(popup("liaison='POPUP_TUTO' button='bt_continue' liaisonAnim='TUTO_NONE' contAnim='tuto_window' "
                "bubbles='txt_none;txt_4' textBubbles='a;HELLO'"));
-    EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::AllOf(HasSubstr("TUTO_NONE"), HasSubstr("txt_none")));
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+                ::testing::AllOf(HasSubstr("TUTO_NONE"), HasSubstr("txt_none")));
     EXPECT_EQ(textOf("POPUP_TUTO/txt_4"), "Hello Player");
     EXPECT_EQ(passTutorials(*game), 1);
 }
 
 TEST_F(DirectorTest, ATutorialStartedOverAnotherLeavesNoViewAndNobodyWaiting)
 {
-    useFile("<tuto id='first' type='map' levelId='a'>" + dialogue("DIAL_TUTO_ENERGY", TWO_LINES) + TRACK + "</tuto>" +
-            "<tuto id='second'>" + POPUP + "</tuto>");
+    useFile("<tuto id='first' type='map' levelId='a'>" + dialogue("DIAL_TUTO_ENERGY", TWO_LINES) + TRACK +
+            "</tuto>" + "<tuto id='second'>" + POPUP + "</tuto>");
     show("a");
     turn([] { director().showTutoDebug("no such id"); });
     EXPECT_TRUE(shows("DIAL_TUTO_ENERGY"));
@@ -178,8 +189,9 @@ TEST_F(DirectorTest, ALineEndsOnlyByItsOwnButtonAndThenSendsItsAction)
     CEventManager::getInstance().listen("ACT", this, [&](const Event& event) {
         targets.push_back(CEventWithParam::dataOf<std::string>(event));
     });
-    play(dialogue("DIAL_TUTO_EAGLE_EYE", "<dial idText='HELLO' idTextButton='COMMON_OK' action='ACT' target='3_0'/>"
-                                         "<dial idText='Bye' idTextButton='COMMON_OK' disableBtEmpty='true'/>"));
+    play(dialogue("DIAL_TUTO_EAGLE_EYE",
+                  "<dial idText='HELLO' idTextButton='COMMON_OK' action='ACT' target='3_0'/>"
+                  "<dial idText='Bye' idTextButton='COMMON_OK' disableBtEmpty='true'/>"));
     tap("bt_next");
     frames(ENTRANCE_FRAMES);
     EXPECT_EQ(textOf("dial_bubble/txt"), "Hello Player");

@@ -5,13 +5,17 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Input.h"
 #include "runtime/services/sandbox/SandboxScript.h"
+#include "support/TestServer.h"
 
 #include <gmock/gmock.h>
 
 namespace plumwick {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
 using Behaviour = SandboxScript::Behaviour;
 
 const std::string INVITE = "<step type='popup' action='invite'><popup liaison='POPUP_INVITE'/></step>";
@@ -42,7 +46,10 @@ protected:
     }
 
     Clip& list() const { return dynamic_cast<Clip&>(*find("friendlist")); }
-    Clip& row(int index) const { return *list().childAt(index).asContainer()->childAt(0).asContainer()->asClip(); }
+    Clip& row(int index) const
+    {
+        return *list().childAt(index).asContainer()->childAt(0).asContainer()->asClip();
+    }
     bool looksTicked(int index) const { return row(index).clip("checkbox.checksign").isOnLastFrame(); }
 
     // Whom the confirm button's tap invites.
@@ -119,7 +126,10 @@ TEST_F(SocialPopupsTest, TheSocialCentreStaysOpenUnderWhatItsButtonsStart)
     awaitAndTap("MENU/bt_invite");
     await("POPUP_SHARE_INVITE");
     EXPECT_EQ(records(), Texts{"SOCIAL CENTER/OPEN/"});
-    for (const auto& [button, action] : {std::pair{"bt_fb", "INVITE_FB"}, {"bt_twitter", "TWITTER"}, {"bt_mail", "MAIL"}, {"bt_sms", "SMS"}}) {
+    for (const auto& [button, action] : {std::pair{"bt_fb", "INVITE_FB"},
+                                         {"bt_twitter", "TWITTER"},
+                                         {"bt_mail", "MAIL"},
+                                         {"bt_sms", "SMS"}}) {
         tap(std::string("share_graph/") + button);
         EXPECT_EQ(records(), Texts{std::string("SOCIAL CENTER/") + action + "/CLICK"});
         awaitAndTap("sheet_cancel");
@@ -138,6 +148,28 @@ TEST_F(SocialPopupsTest, TheSocialCentreOfATutorialHasNoCategoryAndHidesWhatTheD
     EXPECT_FALSE(shows("bt_sms"));
     EXPECT_EQ(passTutorials(*game), 1);
     EXPECT_EQ(endings, 1);
+}
+
+TEST_F(SocialPopupsTest, WhatATutorialsSocialCentreStartsIsPostedWithoutACategory)
+{
+    const TestServer tracker;
+    options.configuration["trackerHost"] = tracker.host();
+    relaunch();
+    logIn();
+    play(SHARE);
+    sent("http");
+    for (const std::string button : {"bt_fb", "bt_twitter", "bt_mail", "bt_sms"}) {
+        tap("share_graph/" + button);
+        awaitAndTap("sheet_accept");
+        awaitGone("sheet");
+        frames(ENTRANCE_FRAMES);
+        // The tap and the completed share.
+        const auto posts = sent("http");
+        EXPECT_EQ(posts.size(), 2U) << button;
+        for (const Outbox::Entry& post : posts) {
+            EXPECT_THAT(post.details, AllOf(HasSubstr("d2"), Not(HasSubstr("d1\"")), Not(HasSubstr("d1="))));
+        }
+    }
 }
 
 TEST_F(SocialPopupsTest, InvitingEveryListedFriendEarnsTheReward)

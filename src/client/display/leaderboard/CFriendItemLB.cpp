@@ -3,9 +3,8 @@
 #include "client/config/Constants.h"
 #include "client/event/EventClient.h"
 #include "client/sound/CAudioManagerClient.h"
-#include "client/tools/CImageFromUrlClient.h"
 #include "framework/events/CEventWithParam.h"
-#include "framework/events/EventGame.h"
+#include "framework/resources/CResourceManager.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/TouchEvent.h"
@@ -13,7 +12,6 @@
 namespace plumwick {
 namespace {
 
-constexpr std::string_view PICTURE_HOLDER = "friend_icon.friend_img";
 constexpr double PICTURE_SIZE = 80;
 
 } // namespace
@@ -29,18 +27,14 @@ void CFriendItemLB::init(const CSaveFriend& person, std::string_view type)
     addRequestButton("bt_invite", EventClient::ON_CLICK_INVITE, invites);
     addRequestButton("bt_send_energy", EventClient::ON_CLICK_GIFT, !invites);
 
-    if (!person.pictLarge.empty()) {
-        m_friendPicture =
-            CImageFromUrlClient::fromFile(person.pictLarge, CResourceManager::CURRENT_DOMAIN, false);
-        m_friendPicture->listenOnce(EventGame::LOADED, this, &CFriendItemLB::showPicture);
-    }
+    m_friendPicture.load(person.pictLarge, m_mc->clip("friend_icon.friend_img"), PICTURE_SIZE);
     addChild(m_mc);
 }
 
 void CFriendItemLB::dispose()
 {
     endCallbacks();
-    m_mc->clip(PICTURE_HOLDER).removeChildren();
+    m_friendPicture.clear();
 }
 
 void CFriendItemLB::addRequestButton(std::string_view path, std::string_view event, bool offered)
@@ -52,15 +46,6 @@ void CFriendItemLB::addRequestButton(std::string_view path, std::string_view eve
         button.setVisible(false);
         dispatch(CEventWithParam(event, m_friend));
     });
-}
-
-void CFriendItemLB::showPicture()
-{
-    m_friendPicture->setWidth(PICTURE_SIZE);
-    m_friendPicture->setHeight(PICTURE_SIZE);
-    Clip& holder = m_mc->clip(PICTURE_HOLDER);
-    holder.removeChildren();
-    holder.addChild(m_friendPicture);
 }
 
 } // namespace plumwick

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "client/data/CSaveFriend.h"
+#include "client/display/FriendPicture.h"
 #include "runtime/display/Container.h"
 
 namespace plumwick {
-
-class CImageFromUrlClient;
 
 // One friend of the strip: picture, first name and a button that works once. The button sends
 // `ON_CLICK_INVITE` or `ON_CLICK_GIFT` with the `CSaveFriend`.
@@ -17,11 +16,10 @@ public:
 
 private:
     void addRequestButton(std::string_view path, std::string_view event, bool offered);
-    void showPicture();
 
     CSaveFriend m_friend;
     Ref<Clip> m_mc;
-    Ref<CImageFromUrlClient> m_friendPicture;
+    FriendPicture m_friendPicture;
 };
 
 } // namespace plumwick

@@ -2,6 +2,7 @@
 
 #include "client/controller/CCtrlMyData.h"
 #include "client/data/CScoreClient.h"
+#include "client/display/Checkbox.h"
 #include "client/event/EventClient.h"
 #include "client/sound/CAudioManagerClient.h"
 #include "client/tools/CToolsClient.h"
@@ -9,14 +10,6 @@
 #include "runtime/display/Clip.h"
 
 namespace plumwick {
-namespace {
-
-constexpr std::string_view TICK = "bt_soluce.checkbox.checksign";
-constexpr int UNTICKED_FRAME = 1;
-constexpr int TICKING_FRAME = 2;
-constexpr int TICKED_FRAME = 10;
-
-} // namespace
 
 CPopupIntro::CPopupIntro() : CPopupIntroExtro(EventClient::INTRO_VIEW_FINISHED) {}
 
@@ -49,7 +42,7 @@ void CPopupIntro::initSolutionChoice()
     if (owned) {
         CToolsClient::setLabel(choice.button("bt_soluce"), "CHECKBOX_SOLUTION");
         choice.setHandCursor(true);
-        clip().clip(TICK).stopAt(TICKED_FRAME);
+        showTicked(choice.clip("checkbox"));
         addButton(choice, [this] { toggleSolution(); });
     }
 }
@@ -59,12 +52,7 @@ void CPopupIntro::toggleSolution()
     CAudioManagerClient::playButtonClick();
     bool& active = CScoreClient::getInstance().solutionActived;
     active = !active;
-    // Led by the switch: a tick that only played on would miss a tap made while it is still being drawn.
-    if (active) {
-        clip().clip(TICK).playFrom(TICKING_FRAME);
-    } else {
-        clip().clip(TICK).stopAt(UNTICKED_FRAME);
-    }
+    playTick(clip().clip("bt_soluce.checkbox"), active);
 }
 
 } // namespace plumwick

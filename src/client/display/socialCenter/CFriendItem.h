@@ -1,11 +1,10 @@
 #pragma once
 
 #include "client/data/CSaveFriend.h"
+#include "client/display/FriendPicture.h"
 #include "runtime/display/Container.h"
 
 namespace plumwick {
-
-class CImageFromUrlClient;
 
 // One row of the friend picker: a picture, a first name and a tick. A tap turns the tick on or off and sends
 // `EventClient::ON_CLICK_CHECK`.
@@ -21,12 +20,11 @@ public:
     void disable(bool disabled);
 
 private:
-    void showPicture();
     void onTap();
 
     CSaveFriend m_friend;
     Ref<Clip> m_mc;
-    Ref<CImageFromUrlClient> m_friendPicture;
+    FriendPicture m_friendPicture;
     bool m_selected = true;
 };
 

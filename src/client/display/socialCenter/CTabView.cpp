@@ -1,5 +1,6 @@
 #include "client/display/socialCenter/CTabView.h"
 
+#include "client/display/Checkbox.h"
 #include "client/display/socialCenter/CFriendItem.h"
 #include "client/display/socialCenter/ListScroller.h"
 #include "client/event/EventClient.h"
@@ -36,8 +37,7 @@ void CTabView::init(Clip& view)
     }
     m_checkBox = view.find<Clip>("checkbox_all");
     if (m_checkBox != nullptr) {
-        Clip& tick = m_checkBox->clip("checksign");
-        tick.stopAt(tick.frameCount());
+        showTicked(*m_checkBox);
         m_checkBox->listen(TouchEvent::TAP, this, &CTabView::onSelectAllTapped);
     }
     confirmButton().listen(TouchEvent::TAP, this, [this] {
@@ -171,11 +171,10 @@ void CTabView::onRowTapped()
 
 void CTabView::onSelectAllTapped()
 {
-    Clip& tick = m_checkBox->clip("checksign");
-    const bool selects = !tick.isOnLastFrame();
-    enableConfirm(selects);
-    selectAll(selects);
-    tick.play();
+    m_isBoxTicked = !m_isBoxTicked;
+    enableConfirm(m_isBoxTicked);
+    selectAll(m_isBoxTicked);
+    playTick(*m_checkBox, m_isBoxTicked);
 }
 
 } // namespace plumwick

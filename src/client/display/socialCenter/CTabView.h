@@ -57,6 +57,8 @@ private:
 
     Ref<Clip> m_view;
     Clip* m_checkBox = nullptr;
+    // The box does not follow rows that change one by one.
+    bool m_isBoxTicked = true;
     FriendList m_friends;
     std::vector<Ref<CFriendItem>> m_friendsItemArray;
     Owned<ListScroller> m_scroller;

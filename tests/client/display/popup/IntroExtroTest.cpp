@@ -44,7 +44,7 @@ TEST_F(IntroExtroTest, TheIntroShowsTheGoalsAndTheBadgesOwned)
     EXPECT_FALSE(shows("objective_plus"));
     EXPECT_EQ(medalsShown(), "3");
     EXPECT_EQ(frameOf("medal_3/medal_icon"), 3);
-    EXPECT_EQ(textOf("medal_3/txt"), "6 taps max");
+    EXPECT_EQ(textOf("medal_3/txt"), "6 Clicks max");
 
     open<CCtrlPopupIntro>(level(WALL_LEVEL));
     EXPECT_FALSE(shows("objective_1"));
@@ -81,7 +81,7 @@ TEST_F(IntroExtroTest, TheSolutionsTickFollowsItsSwitchHoweverFastTheTaps)
         }
         frames(15);
         EXPECT_EQ(active, expected);
-        EXPECT_EQ(frameOf("checksign"), expected ? 10 : 1);
+        EXPECT_EQ(frameOf("checksign"), expected ? 10 : 4);
     }
 
     open<CCtrlPopupIntro>(level(2));
