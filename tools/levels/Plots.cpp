@@ -90,7 +90,7 @@ std::string tileAt(int x, int y, const Tile& tile)
     if (!tile.hasFace())
         return square(tile.kind == Kind::Wall ? INK : SHADE, 0, 0);
 
-    const std::string slab = square(SHADE, 0, 0) + square(FACE_COLOURS.at(tile.face - 1), 1, 4);
+    std::string slab = square(SHADE, 0, 0) + square(FACE_COLOURS.at(tile.face - 1), 1, 4);
     const std::string counter = std::to_string(tile.counter);
     switch (tile.kind) {
     case Kind::Cannon:
