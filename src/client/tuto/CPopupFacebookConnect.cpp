@@ -46,7 +46,8 @@ void CPopupFacebookConnect::showReward()
 void CPopupFacebookConnect::onConnect()
 {
     CAudioManagerClient::playButtonClick();
-    CEventManager::getInstance().listenOnce(EventClient::FACEBOOK_LOG_IN, this, &CPopupFacebookConnect::onLoggedIn);
+    CEventManager::getInstance().listenOnce(EventClient::FACEBOOK_LOG_IN, this,
+                                            &CPopupFacebookConnect::onLoggedIn);
     if (CDeviceServices::getInstance().checkNetworkAvailable(true)) {
         CFacebookManager::getInstance().loginFacebook();
     }

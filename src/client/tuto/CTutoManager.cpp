@@ -43,7 +43,8 @@ Owned<CTutoView> makePopup(const CPopupData& popup)
         return makeView<CPopupTuto>(popup);
     }
     if (popup.action == CPopupData::INVITE) {
-        return CFacebookManager::getInstance().connected() ? makeView<CPopupInvite>(popup) : makeView<CPopupFacebookConnect>();
+        return CFacebookManager::getInstance().connected() ? makeView<CPopupInvite>(popup)
+                                                           : makeView<CPopupFacebookConnect>();
     }
     if (popup.action == CPopupData::LIKE) {
         return makeView<CPopupLike>(popup);

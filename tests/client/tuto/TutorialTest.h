@@ -55,7 +55,8 @@ protected:
         for (const Outbox::Entry& entry : sent("service")) {
             if (entry.name == "analytics.event") {
                 const Json event = Json::parse(entry.details);
-                found.push_back(event.value("category", "") + "/" + event.value("action", "") + "/" + event.value("label", ""));
+                found.push_back(event.value("category", "") + "/" + event.value("action", "") + "/" +
+                                event.value("label", ""));
             }
         }
         return found;

@@ -26,7 +26,8 @@ void CInviteView::init(Clip& view)
         button->listen(TouchEvent::TAP, this, &CInviteView::askPerm);
     }
 
-    const bool isPermitted = CFacebookManager::getInstance().checkPermission(CFacebookManager::PERM_USER_FRIENDS);
+    const bool isPermitted =
+        CFacebookManager::getInstance().checkPermission(CFacebookManager::PERM_USER_FRIENDS);
     showPermissionButton(!isPermitted);
     if (isPermitted) {
         listFriends();
@@ -38,7 +39,9 @@ void CInviteView::init(Clip& view)
 void CInviteView::askPerm()
 {
     CDebug::log("ask permissions");
-    CEventManager::getInstance().listenOnce(CFacebookManager::grantedEvent(CFacebookManager::PERM_USER_FRIENDS), this, &CInviteView::onPermissionGranted);
+    CEventManager::getInstance().listenOnce(
+        CFacebookManager::grantedEvent(CFacebookManager::PERM_USER_FRIENDS), this,
+        &CInviteView::onPermissionGranted);
     CFacebookManager::getInstance().requestNewReadPermissions(CFacebookManager::PERM_USER_FRIENDS);
 }
 
@@ -72,7 +75,8 @@ void CInviteView::listFriends()
         drawFriends();
     } else {
         showLoader(true);
-        CEventManager::getInstance().listenOnce(EventClient::LIST_FRIEND_INVITABLE_READY, this, &CInviteView::drawFriends);
+        CEventManager::getInstance().listenOnce(EventClient::LIST_FRIEND_INVITABLE_READY, this,
+                                                &CInviteView::drawFriends);
     }
 }
 
