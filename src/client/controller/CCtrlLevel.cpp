@@ -67,7 +67,7 @@ void CCtrlLevel::initController()
     const auto addStep = [this](std::string_view name, void (CCtrlLevel::*step)()) {
         m_stepManager.addStepAsynch(name, {&m_stepManager, [this, step] { (this->*step)(); }});
     };
-    addStep("showInterstitialAds", &CCtrlLevel::showInterstitialAds);
+    addStep("showInterstitialAds", &CCtrlLevel::showInterstitial);
     addStep("hideLoading", &CCtrlLevel::hideLoading);
     addStep("objective", &CCtrlLevel::objectiveGame);
     addStep("tuto", &CCtrlLevel::showTutoIngame);
@@ -131,7 +131,7 @@ void CCtrlLevel::dispose()
     m_levelDesc = nullptr;
 }
 
-void CCtrlLevel::showInterstitialAds()
+void CCtrlLevel::showInterstitial()
 {
     if (!takeInterstitialTurn()) {
         nextStep();
@@ -320,8 +320,8 @@ void CCtrlLevel::acceptLoss()
 // The board is set up afresh behind the closed curtain, and so is ready by the time that has opened.
 void CCtrlLevel::restartWithSolution()
 {
-    m_view->listenOnce(EventClient::START_SOLUTION, this, [this] {
-        m_gameplay->activeSolution();
+    m_view->listenOnce(EventClient::START_SOLUTION, this, [this] { m_gameplay->activeSolution(); });
+    m_gameplay->listenOnce(EventClient::SOLUTION_IS_READY, this, [] {
         CDebug::log("solution booster end ready");
         clearForcedOutcome();
     });

@@ -32,6 +32,8 @@ public:
     CCtrlLevel();
     ~CCtrlLevel() override;
 
+    // Lists the steps. The constructor calls it.
+    void initController();
     // Starts loading. The description must outlive the controller.
     void init(const CLevelDescClient& levelDesc);
     void nextStep();
@@ -39,16 +41,17 @@ public:
     void hide();
     void dispose();
 
-private:
-    void initController();
-    void build(const CLevelData& levelData, const CSolutionData& solData);
-
-    // The steps, in their order.
-    void showInterstitialAds();
+    // The steps that lead into play, in their order.
+    void showInterstitial();
     void hideLoading();
     void objectiveGame();
     void showTutoIngame();
     void showGame();
+
+private:
+    void build(const CLevelData& levelData, const CSolutionData& solData);
+
+    // The steps that follow play, in their order.
     void cinematicEnd();
     void showPopupBuySolution();
     void showExtro();

@@ -17,7 +17,7 @@ TEST_F(LevelCardsTest, TheObjectiveCardCannotBeTappedAwayAndStaysUntilItIsHidden
 {
     auto& card = open<CObjectiveView>(level(WALL_LEVEL), 80);
     EXPECT_EQ(textOf("line_objective_1/txt"), "Clear the board");
-    EXPECT_EQ(textOf("line_objective_2/txt"), "Destroy 2 walls");
+    EXPECT_EQ(textOf("line_objective_2/txt"), "Walls to destroy: 2");
     EXPECT_EQ(frameOf("line_objective_2/icon_objectives"), 2);
     tap("MENU/bt_play");
     EXPECT_THAT(events, IsEmpty());

@@ -124,5 +124,15 @@ TEST_F(HelpsTest, TheEndBoosterSetsTheBoardUpAfresh)
     EXPECT_EQ(textOf("click_counter/txt_2"), "0");
 }
 
+TEST_F(HelpsTest, AHintOnItsWayIsDroppedWithTheBoardItWasFoundOn)
+{
+    deal({"1 1 .", ". . .", ". . ."}, {0, 1});
+    tap("booster_on");
+    turn([this] { rules->activeBoosterEndGame(); });
+    frames(30);
+    EXPECT_THAT(cellsShowing(HINT), IsEmpty());
+    EXPECT_TRUE(board.takesTaps());
+}
+
 } // namespace
 } // namespace plumwick

@@ -13,10 +13,15 @@
 
 namespace plumwick {
 
-void LevelPlayTest::startLevel(int story)
+void LevelPlayTest::launchBefore(int story)
 {
     m_story = story;
     launchAfterWinning(story - 1);
+}
+
+void LevelPlayTest::startLevel(int story)
+{
+    launchBefore(story);
     openMap();
     enterLevel();
 }
@@ -47,7 +52,8 @@ void LevelPlayTest::leaveLevel()
 {
     const bool left = waitUntil([this] {
         passTutorials(*game);
-        for (const char* way : {"POPUP_QUIT/bt_quit", "POPUP_SETTINGS/bt_close", "POPUP_LOSE/bt_ok", "POPUP_BUY_BOOSTER/bt_quit", "POPUP_INTRO_EXTRO/bt_close"}) {
+        for (const char* way : {"POPUP_QUIT/bt_quit", "POPUP_SETTINGS/bt_close", "POPUP_LOSE/bt_ok",
+                                "POPUP_BUY_BOOSTER/bt_quit", "POPUP_INTRO_EXTRO/bt_close"}) {
             if (shows(way)) {
                 tap(way);
                 return false;
@@ -76,7 +82,8 @@ std::vector<Cell> LevelPlayTest::lineThat(const std::function<bool(const levels:
 {
     constexpr int ATTEMPTS = 5000;
 
-    levels::Level model = levels::readLevel(options.dataDirectory + "/resource/master/resource", m_story).level;
+    levels::Level model =
+        levels::readLevel(options.dataDirectory + "/resource/master/resource", m_story).level;
     model.wallGoal = level().getAchievementValue(Constants::GAMEPLAY_DESTROY_WALL);
     std::mt19937 dice(1);
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {

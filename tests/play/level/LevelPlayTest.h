@@ -22,7 +22,9 @@ protected:
     static constexpr int BOMB_LEVEL = 46;
     static constexpr int ICE_LEVEL = 61;
 
-    // Launches the game for a player who has got so far, and enters the level.
+    // Launches the game for a player who has got so far.
+    void launchBefore(int story);
+    // The same, and enters the level.
     void startLevel(int story);
     // From the map to a board that takes taps.
     void enterLevel();
@@ -40,8 +42,8 @@ protected:
 
     // The level's record as it is on the disk.
     Json savedRecord() const;
-    // The level's tracker records since the last call, such as "START", with their data if they have any. They
-    // are read from the queue, so the game must be offline.
+    // The level's tracker records since the last call, such as "START", with their data if they have any.
+    // They are read from the queue, so the game must be offline.
     std::vector<std::string> tracked();
 
     BoardPlayer board{game};

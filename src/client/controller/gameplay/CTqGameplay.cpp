@@ -80,16 +80,17 @@ void CTqGameplay::refusePair(std::string_view reasonKey)
 void CTqGameplay::checkCannon()
 {
     if (m_cannons->selectionHoldsCannon()) {
-        m_cannons->fire({this, [this] { endMove(); }});
-    } else {
-        CAudioManagerClient::playSFX("sfx_ig_pair_ok");
-        endMove();
+        m_cannons->fire({this, [this] { endAnimCannon(); }});
+        return;
     }
+    CAudioManagerClient::playSFX("sfx_ig_pair_ok");
+    m_view->removeSelectedTile();
+    checkEndGame();
 }
 
-// After shots the selection is empty already, but the counters have yet to drop.
-void CTqGameplay::endMove()
+void CTqGameplay::endAnimCannon()
 {
+    // The selection is empty already, but the counters have yet to drop.
     m_view->removeSelectedTile();
     checkEndGame();
 }
@@ -208,6 +209,8 @@ void CTqGameplay::activeSolution(bool rebuild)
 
     m_view->locked = false;
     if (rebuild) {
+        // A hint that is still on its way names tiles of the old board.
+        m_gui->unlisten(EventClient::CREATE_HINT_TILES, this);
         m_view->reInitBoard();
     }
     m_guide.rewind(*m_view);

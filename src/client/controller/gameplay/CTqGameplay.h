@@ -31,6 +31,10 @@ public:
     void start(bool newRecord = true);
     void dispose();
 
+    // Where a move goes on once its path has been drawn, and once its last shot has ended.
+    void checkCannon();
+    void endAnimCannon();
+
     // Shows the hint, without counting a use of the booster.
     void getTilesNotLocked();
 
@@ -44,8 +48,6 @@ private:
     std::optional<PairPath> checkWays(const CTileView& first, const CTileView& second) const;
     void checkPairSelected();
     void refusePair(std::string_view reasonKey);
-    void checkCannon();
-    void endMove();
     void checkEndGame();
     void checkGameIsLocked();
     void checkObjective();

@@ -27,10 +27,10 @@ void postFirstUseStory(FirstUse what)
         postOnce(stories.frozen_og, Constants::TYPE_SPECIAL_ITEM_OG, "specialitem_frozen");
         break;
     case FirstUse::HintBooster:
-        postOnce(stories.boost_hint_og, Constants::TYPE_BOOSTER_OG, Constants::BOOSTER_HINT);
+        postOnce(stories.boost_hint_og, Constants::TYPE_BOOSTER, Constants::BOOSTER_HINT);
         break;
     case FirstUse::EndBooster:
-        postOnce(stories.boost_end_og, Constants::TYPE_BOOSTER_OG, Constants::BOOSTER_END);
+        postOnce(stories.boost_end_og, Constants::TYPE_BOOSTER, Constants::BOOSTER_END);
         break;
     }
 }

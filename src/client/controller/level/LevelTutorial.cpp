@@ -21,13 +21,13 @@ void LevelTutorial::showIfDue(std::string_view levelId)
     }
     CDebug::log("Show Tuto");
     CEventManager& bus = CEventManager::getInstance();
-    bus.listen(EventClient::TUTO_ACTION_SELECT_TILE, this, &LevelTutorial::onSelectTile);
-    bus.listen(EventClient::TUTO_ACTION_ACTIVE_BOOST_HINT, this, &LevelTutorial::onHint);
-    tutorials.showTuto(CTutoManager::INGAME, levelId, {this, [this] { onEnd(); }});
+    bus.listen(EventClient::TUTO_ACTION_SELECT_TILE, this, &LevelTutorial::tutoSelectTile);
+    bus.listen(EventClient::TUTO_ACTION_ACTIVE_BOOST_HINT, this, &LevelTutorial::tutoActiveBoosterIngame);
+    tutorials.showTuto(CTutoManager::INGAME, levelId, {this, [this] { removeListenerTuto(); }});
 }
 
 // The event names a column and a row, such as "3_0".
-void LevelTutorial::onSelectTile(const Event& event)
+void LevelTutorial::tutoSelectTile(const Event& event)
 {
     const auto* target = CEventWithParam::findData<std::string>(event);
     const std::vector<std::string> place = splitAt(target != nullptr ? *target : "", '_');
@@ -38,13 +38,13 @@ void LevelTutorial::onSelectTile(const Event& event)
     }
 }
 
-void LevelTutorial::onHint()
+void LevelTutorial::tutoActiveBoosterIngame()
 {
     m_view.fakeTimeTutoHint = true;
     m_gameplay.getTilesNotLocked();
 }
 
-void LevelTutorial::onEnd()
+void LevelTutorial::removeListenerTuto()
 {
     CDebug::log("End Tuto");
     endCallbacks();

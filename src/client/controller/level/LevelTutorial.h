@@ -20,9 +20,9 @@ public:
     void showIfDue(std::string_view levelId);
 
 private:
-    void onSelectTile(const Event& event);
-    void onHint();
-    void onEnd();
+    void tutoSelectTile(const Event& event);
+    void tutoActiveBoosterIngame();
+    void removeListenerTuto();
 
     CLevelView& m_view;
     CTqGameplay& m_gameplay;

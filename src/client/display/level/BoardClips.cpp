@@ -19,7 +19,7 @@ double headingOf(Cell from, Cell to)
 
 void placeOnCell(DisplayObject& object, Cell cell)
 {
-    object.setPosition(SIZE_TILE * cell.x, SIZE_TILE * cell.y);
+    object.setPosition(OFFSET_X * cell.x, OFFSET_Y * cell.y);
 }
 
 Ref<Clip> createEffect(std::string_view linkageName)

@@ -10,6 +10,9 @@ namespace plumwick {
 
 // The size of a cell in the units of the tiles container. A cell's origin is its centre.
 inline constexpr int SIZE_TILE = 200;
+// From one cell to the next: there is no gap between them.
+inline constexpr int OFFSET_X = SIZE_TILE;
+inline constexpr int OFFSET_Y = SIZE_TILE;
 
 void placeOnCell(DisplayObject& object, Cell cell);
 

@@ -9,7 +9,6 @@
 #include "client/event/EventClient.h"
 #include "client/sound/CAudioManagerClient.h"
 #include "framework/events/EventGame.h"
-#include "framework/text/Translate.h"
 #include "runtime/display/Button.h"
 #include "runtime/display/Clip.h"
 #include "runtime/events/TouchEvent.h"
@@ -34,16 +33,6 @@ constexpr std::array BUTTONS{
 // The frames of the second objective line.
 constexpr int WALLS_FRAME = 2;
 constexpr int BOMBS_FRAME = 3;
-
-// The HUD shows the number of walls in a field of its own.
-std::string wallsTextWithoutNumber()
-{
-    std::string text = translate("OBJ_WALL", {{"[NB_WALLS]", ""}});
-    if (const std::size_t gap = text.find("  "); gap != std::string::npos) {
-        text.erase(gap, 1);
-    }
-    return text;
-}
 
 } // namespace
 
@@ -85,7 +74,8 @@ void CGuiGame::initObjectives()
         setLevelText(second.text("txt_4"), "OBJ_BOMB");
     } else if (m_objective.type == Constants::GAMEPLAY_DESTROY_WALL) {
         second.stopAt(WALLS_FRAME);
-        setLevelText(second.text("txt_2"), wallsTextWithoutNumber());
+        // The number has a field of its own, so every dictionary puts it at the end of the text.
+        setLevelText(second.text("txt_2"), "OBJ_WALL", {{"[NB_WALLS]", ""}});
         updateNbWallDestroyed(0);
     } else {
         second.setVisible(false);

@@ -5,8 +5,6 @@
 #include "runtime/events/EventDispatcher.h"
 #include "shareddata/CData.h"
 
-#include <string_view>
-
 namespace plumwick {
 
 class CBoosterIngameView;
@@ -29,6 +27,8 @@ public:
     void start();
     void pause();
     void resume();
+    // Stops the seconds alone.
+    void stopTimer();
     // Writes the seconds into the play record.
     void endGame();
     // Play starts over on the same board, after a bought solution.
@@ -45,7 +45,6 @@ private:
     void initButtons();
     void initBooster(const CLevelView& view, const CLevelDescClient& levelDesc);
     void setRunning(bool running);
-    void stopTimer();
 
     Clip* m_mc = nullptr;
     CData m_objective;

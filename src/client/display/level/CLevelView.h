@@ -29,6 +29,8 @@ public:
 
     const CLevelData& levelData() const { return m_levelData; }
     const TileGrid& tiles() const { return m_tiles; }
+    // Holds the tiles, the empty cells and the effects that lie on them.
+    Container& contTiles() const { return *m_contTiles; }
     // The clip that the HUD drives.
     Clip& gui() const;
     // The frame of the board's border that suits this grid.
@@ -58,6 +60,8 @@ public:
     void showFxScratch(const PairPath& path, Callback<> onDone);
     // The cannon leaves play when the shot lands, and so does the target if it is a wall.
     void showFxCannon(CTileView& cannon, CTileView& target, Callback<> onDone);
+    // The shot alone, without the shake of the board.
+    void fxCannonBetweenTwoTiles(CTileView& cannon, CTileView& target, Callback<> onDone);
     void showFxNoMatching(std::string_view key);
     // With its sound it is the short shake of a refused pair, and ends by resetting the selection. Without,
     // it lasts until a shot lands.
@@ -70,6 +74,7 @@ public:
 
     // The curtain sends `START_SOLUTION` while it hides the board, and `ANIM_SOLUTION_FINISHED` at its end.
     void showAnimSolution();
+    void endAnimBoosterEnd();
     void hideAnimSolution();
     void reInitBoard();
     void lockAllTiles();
@@ -102,7 +107,6 @@ private:
     void onShotLanded(CTileView& cannon, CTileView& target);
     void hideFxNoMatching();
     void watchAnimSolution();
-    void endAnimBoosterEnd();
     void stopEffects();
 
     CLevelData m_levelData;

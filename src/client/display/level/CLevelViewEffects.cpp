@@ -40,19 +40,24 @@ void CLevelView::showFxScratch(const PairPath& path, Callback<> onDone)
         onDone();
         return;
     }
-    m_path = makeOwned<PathDrawing>(*m_contTiles, path, std::move(onDone));
+    m_path = makeOwned<PathDrawing>(contTiles(), path, std::move(onDone));
 }
 
 void CLevelView::showFxCannon(CTileView& cannon, CTileView& target, Callback<> onDone)
 {
     shakeBoard(false);
+    fxCannonBetweenTwoTiles(cannon, target, std::move(onDone));
+}
+
+void CLevelView::fxCannonBetweenTwoTiles(CTileView& cannon, CTileView& target, Callback<> onDone)
+{
     CAudioManagerClient::playSFX(SHOT_SOUND);
 
     const Ref<Clip> shot = createLineEffect("FX_RAINBOW_CANNON_", cannon.cell(), target.cell());
     shot->listenOnce("wall_destruction", this, [this, &cannon, &target] { onShotLanded(cannon, target); });
     removeOnEvent(*shot, "end_rainbow_cannon");
     shot->listenOnce("end_rainbow_cannon", this, std::move(onDone));
-    m_contTiles->addChild(shot);
+    contTiles().addChild(shot);
     raise(cannon);
     cannon.setSelected(false);
 }

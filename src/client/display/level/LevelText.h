@@ -6,9 +6,9 @@
 namespace plumwick {
 
 // Writes a dictionary text, or a finished one, in the font and the colour of the level screen.
-inline void setLevelText(TextField& field, std::string_view key)
+inline void setLevelText(TextField& field, std::string_view key, const Replacements& pairs = {})
 {
-    CToolsClient::setText(field, key);
+    CToolsClient::setText(field, key, pairs);
     field.setColour(Constants::TEXT_COLOUR);
 }
 

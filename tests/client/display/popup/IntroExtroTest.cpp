@@ -49,7 +49,7 @@ TEST_F(IntroExtroTest, TheIntroShowsTheGoalsAndTheBadgesOwned)
     open<CCtrlPopupIntro>(level(WALL_LEVEL));
     EXPECT_FALSE(shows("objective_1"));
     EXPECT_TRUE(shows("objective_plus"));
-    EXPECT_EQ(textOf("objective_3/txt"), "Destroy 2 walls");
+    EXPECT_EQ(textOf("objective_3/txt"), "Walls to destroy: 2");
     EXPECT_EQ(medalsShown(), "");
 }
 
