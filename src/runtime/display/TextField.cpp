@@ -155,6 +155,9 @@ const TextLayout& TextField::layout() const
             break;
         }
     }
+    if (m_format.align == TextAlign::CENTER) {
+        *m_layout = m_layout->balanced(m_spans);
+    }
     return *m_layout;
 }
 

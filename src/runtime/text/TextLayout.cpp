@@ -14,6 +14,7 @@ namespace plumwick {
 namespace {
 
 constexpr double WIDTH_TOLERANCE = 0.01;
+constexpr int MOST_BALANCED_LINES = 6;
 // As multiples of the font size.
 constexpr double UNDERLINE_DROP = 0.12;
 constexpr double UNDERLINE_THICKNESS = 0.07;
@@ -73,6 +74,21 @@ TextLayout::TextLayout(const std::vector<TextSpan>& spans, Settings settings)
     place();
 }
 
+TextLayout TextLayout::balanced(const std::vector<TextSpan>& spans) const
+{
+    TextLayout best = *this;
+    while (best.lineCount() > 1 && best.lineCount() <= MOST_BALANCED_LINES && best.m_width > 1) {
+        Settings narrower = m_settings;
+        narrower.margin = m_settings.width - best.m_width + 1;
+        TextLayout next(spans, narrower);
+        if (next.lineCount() > lineCount() || next.splitsWord() || next.m_width >= best.m_width) {
+            break;
+        }
+        best = std::move(next);
+    }
+    return best;
+}
+
 void TextLayout::addSpan(std::string_view text, const TextFormat& format)
 {
     while (!text.empty()) {
@@ -90,7 +106,8 @@ void TextLayout::addSpan(std::string_view text, const TextFormat& format)
 
 bool TextLayout::hasRoomFor(double width) const
 {
-    return !m_settings.wraps || m_lines.back().width() + width <= m_settings.width + WIDTH_TOLERANCE;
+    return !m_settings.wraps ||
+           m_lines.back().width() + width <= m_settings.width - m_settings.margin + WIDTH_TOLERANCE;
 }
 
 void TextLayout::addWord(std::string_view word, const TextFormat& format)

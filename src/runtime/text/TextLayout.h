@@ -23,9 +23,14 @@ public:
         // Multiplies every font size.
         double shrink = 1;
         bool wraps = true;
+        // So much of the width is left unused when lines are broken.
+        double margin = 0;
     };
 
     TextLayout(const std::vector<TextSpan>& spans, Settings settings);
+
+    // The same text on as many lines, made as even as they can be, so that no word is left alone on the last.
+    TextLayout balanced(const std::vector<TextSpan>& spans) const;
 
     double width() const { return m_width; }
     double height() const { return m_height; }
