@@ -3,6 +3,7 @@
 #include "client/controller/CCtrlMyData.h"
 #include "support/BoardPlayer.h"
 #include "support/CampaignPlayer.h"
+#include "support/ErrorLog.h"
 #include "support/GameTest.h"
 #include "support/Tutorials.h"
 
@@ -51,7 +52,7 @@ TEST_F(PlaythroughTest, ANewPlayerWinsTheFirstLevelAndFindsEverythingKeptAfterAR
 
 TEST_F(PlaythroughTest, ANewPlayerWinsAllNinetyLevelsWithEveryBadge)
 {
-    testing::internal::CaptureStderr();
+    ErrorLog errors;
     turn(Preloader::start);
     for (int story = 1; story < 90; ++story) {
         player.winNextLevel();
@@ -63,7 +64,7 @@ TEST_F(PlaythroughTest, ANewPlayerWinsAllNinetyLevelsWithEveryBadge)
     relaunch();
     EXPECT_FALSE(player.hasLevelsLeft());
     EXPECT_EQ(CCtrlMapData::getNbBadgesWonAllChapters(), 270);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(errors.take(), "");
 }
 
 } // namespace

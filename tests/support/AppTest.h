@@ -22,6 +22,9 @@ class DisplayObject;
 // It fails if an error went uncaught.
 class AppTest : public ::testing::Test, public Owner {
 protected:
+    // The save file, in the documents folder.
+    static constexpr const char* SAVE = "data/drel/torquel/file";
+
     AppTest();
     ~AppTest() override;
 

@@ -37,6 +37,7 @@ public:
     void passUntil(const std::function<bool()>& condition, std::string_view goal) const;
     // Gives one tap to whatever lies topmost and has a way on or out. False if nothing has.
     bool tapWayOn() const;
+    bool tapIfReachable(std::string_view path) const;
 
 private:
     enum class Board { KEPT, GIVEN_UP };
@@ -44,7 +45,6 @@ private:
     void passUntil(const std::function<bool()>& condition, std::string_view goal, Board board) const;
     void travelTo(int chapter) const;
     void openBarrierOf(int chapter) const;
-    bool tapIfReachable(std::string_view path) const;
 
     const std::unique_ptr<HeadlessGame>& m_game;
 };

@@ -1,7 +1,6 @@
 #include "support/GameTest.h"
 
 #include "Preloader.h"
-#include "client/config/Settings.h"
 #include "client/controller/CCtrlMapData.h"
 #include "client/controller/CCtrlMyData.h"
 #include "client/controller/CRewardManager.h"
@@ -94,7 +93,7 @@ void GameTest::awaitGone(const std::string& path, int maxFrames)
 
 Json GameTest::savedFile() const
 {
-    return parseJson(documents.read(Settings().SAVE_PATH).value_or("")).value_or(Json());
+    return parseJson(documents.read(SAVE).value_or("")).value_or(Json());
 }
 
 } // namespace plumwick

@@ -14,6 +14,7 @@
 #include "framework/text/CDictionaryManager.h"
 #include "runtime/io/PackedFiles.h"
 #include "support/AppTest.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,8 +25,6 @@ namespace plumwick {
 // files and the player are loaded, as they are at the end of the start-up.
 class PlayerTest : public AppTest {
 protected:
-    static constexpr const char* SAVE = "data/drel/torquel/file";
-
     void SetUp() override
     {
         AppTest::SetUp();
@@ -55,7 +54,10 @@ protected:
     static XmlDocument packedXml(std::string_view name) { return XmlDocument(packedText(name)); }
 
     static CCtrlMyData& player() { return CCtrlMyData::getInstance(); }
-    static const CLevelDescClient& level(int story) { return *CCtrlMapData::getInstance().getLevelByIdStory(story); }
+    static const CLevelDescClient& level(int story)
+    {
+        return *CCtrlMapData::getInstance().getLevelByIdStory(story);
+    }
 
     // Counts the events of one type on the bus from now on.
     std::shared_ptr<const int> countOnBus(std::string_view type)
@@ -85,11 +87,13 @@ private:
 
         const XmlDocument resourceList(app().packedFiles().read(settings.CONFIG_RESOURCES_URL));
         CConfigResources::getInstance().parseConfig(resourceList.root());
-        CDictionaryManager::getInstance().addContent(packedXml("i18n.xml").root(), CDictionaryManager::CONTENT_XML, settings.commonDictionary());
+        CDictionaryManager::getInstance().addContent(
+            packedXml("i18n.xml").root(), CDictionaryManager::CONTENT_XML, settings.commonDictionary());
         CCtrlMapData::getInstance().parseMap(packedXml("map.map.xml").root());
         CStatics::getInstance().parseEntities(packedXml("config.entities.xml").root());
         CStatics::getInstance().parseSetting(packedXml("config.setting.xml").root());
-        CAchievementManager::getInstance().createDataAchievements(packedXml("achievement.achievement.xml").root());
+        CAchievementManager::getInstance().createDataAchievements(
+            packedXml("achievement.achievement.xml").root());
     }
 };
 

@@ -43,19 +43,17 @@ bool reaches(Point position, const DisplayObject& object)
     return touched != nullptr;
 }
 
-void collectTouchPoints(DisplayObject& object, std::vector<Point>& points)
+void collectTapListeners(DisplayObject& object, std::vector<const DisplayObject*>& listeners)
 {
     if (!object.isShown()) {
         return;
     }
     if (object.hasListener(TouchEvent::TAP)) {
-        if (const std::optional<Point> point = touchPointOf(object)) {
-            points.push_back(*point);
-        }
+        listeners.push_back(&object);
     }
     if (const Container* container = object.asContainer()) {
         for (const auto& child : container->children()) {
-            collectTouchPoints(*child, points);
+            collectTapListeners(*child, listeners);
         }
     }
 }
@@ -81,15 +79,12 @@ std::optional<Point> touchPointOf(const DisplayObject& object)
     return std::nullopt;
 }
 
-std::vector<Point> allTouchPoints()
+std::vector<const DisplayObject*> shownTapListeners()
 {
-    std::vector<Point> points;
-    Stage& stage = app().stage();
-    collectTouchPoints(stage.overlay(), points);
-    if (points.empty()) {
-        collectTouchPoints(stage, points);
-    }
-    return points;
+    std::vector<const DisplayObject*> listeners;
+    collectTapListeners(app().stage().overlay(), listeners);
+    collectTapListeners(app().stage(), listeners);
+    return listeners;
 }
 
 } // namespace plumwick

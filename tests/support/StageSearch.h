@@ -18,7 +18,7 @@ DisplayObject* findShown(std::string_view path);
 // A place on the screen where a touch reaches the object. Nothing if it is covered or off the screen.
 std::optional<Point> touchPointOf(const DisplayObject& object);
 
-// One such place for everything that listens for taps.
-std::vector<Point> allTouchPoints();
+// Everything shown that listens for taps, whether or not it is covered.
+std::vector<const DisplayObject*> shownTapListeners();
 
 } // namespace plumwick

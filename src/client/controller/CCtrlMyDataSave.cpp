@@ -1,6 +1,6 @@
-#include "client/controller/CCtrlMyData.h"
 #include "client/config/Constants.h"
 #include "client/config/Settings.h"
+#include "client/controller/CCtrlMyData.h"
 #include "client/controller/CRewardManager.h"
 #include "client/controller/CSaveFile.h"
 #include "client/data/CChapterData.h"
@@ -12,6 +12,7 @@
 #include "framework/events/CEventManager.h"
 #include "runtime/io/Json.h"
 #include "shareddata/values/JsonValues.h"
+
 #include <algorithm>
 
 namespace plumwick {
@@ -44,7 +45,7 @@ void forEachObject(const Json& parent, Reader read)
 CGameResource savedResource(const std::string& type, const std::string& key, const Json& saved)
 {
     const CGameResource amounts = CGameResource::fromObject(saved);
-    CGameResource resource = CGameResource::of(type, key, amounts.quantity);
+    CGameResource resource = CGameResource::of(type, key, std::max(amounts.quantity, 0.0));
     resource.max = amounts.max;
     return resource;
 }

@@ -8,6 +8,7 @@
 #include "runtime/core/Report.h"
 #include "runtime/io/Json.h"
 #include "shareddata/values/JsonValues.h"
+
 #include <stdexcept>
 
 namespace plumwick {
@@ -53,6 +54,10 @@ CSaveFile::PlayerKind CSaveFile::loadPlayer()
     }
 
     if (const auto save = parseSave(text)) {
+        if (!memberAt(objectAt(*save, "data"), "resources").is_object()) {
+            // It loads, but the next write would wipe out whatever is left of the player's progress.
+            keepAside(text);
+        }
         CDebug::log("use save values");
         CCtrlMyData::getInstance().initMyData(*save);
         return PlayerKind::VISIT;

@@ -217,6 +217,21 @@ TEST_F(SaveFileTest, ABadValueReadsAsItsDefaultAndTheRestIsKept)
         "music": 0, "sound": 1})"));
 }
 
+TEST_F(SaveFileTest, ASaveWithoutItsInventoryLoadsButIsKeptAsideToo)
+{
+    const std::string text = R"({"data": {"profile": {}, "music": 1, "resourcez": {"level": {}}}})";
+    relaunchWith(text);
+    EXPECT_EQ(Settings::current().MUSIC_MUTE, 1);
+    EXPECT_EQ(keptAside(), text);
+}
+
+TEST_F(SaveFileTest, NoSaveBringsDebts)
+{
+    relaunchWith(R"({"data": {"profile": {}, "resources": {"currency": {"hardcurrency": {"quantity": -40}}},
+        "wallets": {"gift": [{"type": "currency", "quantity": -7, "values": "hardcurrency"}]}}})");
+    EXPECT_EQ(player().hardCurrency(), 0);
+}
+
 TEST_F(SaveFileTest, ThePositionComesFromTheHighestLevelAndChapterHeld)
 {
     relaunchWith(R"({"data": {"profile": {}, "resources": {
