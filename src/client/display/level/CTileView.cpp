@@ -42,7 +42,8 @@ void CTileView::init(const CTileData& data, std::string_view setTiles)
     isFreeze = data.isFreeze();
 
     buildPicture(setTiles);
-    addChild(createEffect("TILE_GRID"));
+    m_bg = createEffect("TILE_GRID");
+    addChild(m_bg);
     addChild(m_view);
     setFixedBounds(CELL_AREA);
     setHandCursor(!isWall && !isFreeze);
@@ -136,7 +137,7 @@ void CTileView::resetTileAsset()
     m_shake.reset();
     m_counter.reset();
     m_idleAnim = nullptr;
-    for (Ref<Clip>* clip : {&m_view, &m_bottom, &m_top, &m_selectedFx, &m_fxHint, &m_fxSolution}) {
+    for (Ref<Clip>* clip : {&m_bg, &m_view, &m_bottom, &m_top, &m_selectedFx, &m_fxHint, &m_fxSolution}) {
         clip->reset();
     }
     removeChildren();
@@ -205,7 +206,16 @@ void CTileView::removeTile()
     } else if (explosed) {
         burst();
     } else {
-        m_view->setVisible(false);
+        vanish();
+    }
+}
+
+void CTileView::vanish()
+{
+    m_view->setVisible(false);
+    // A cannon's farewell is its shot.
+    if (!tileData.isCannon()) {
+        m_bg->playFrom("pop");
     }
 }
 

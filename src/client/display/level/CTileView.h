@@ -77,11 +77,14 @@ private:
     void thaw();
     void endThaw();
 
+    void vanish();
     void crumble();
     void burst();
     Clip& addSmokeClip();
     Ref<Clip> addMark(std::string_view linkageName);
 
+    // The empty cell, and the picture that stands on it.
+    Ref<Clip> m_bg;
     Ref<Clip> m_view;
     // The layers under and over the face of a cannon, a bomb or a frozen tile.
     Ref<Clip> m_bottom;
