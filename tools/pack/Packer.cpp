@@ -16,7 +16,7 @@ const std::string MASTER = "resource/master/";
 const std::string RESOURCES = MASTER + "resource/";
 
 // From this many square units on, a picture also gets a copy at half the density.
-constexpr double LARGE_PICTURE_AREA = 40'000;
+constexpr double LARGE_PICTURE_AREA = 10'000;
 
 constexpr std::array<std::pair<const char*, const char*>, 2> FONTS{{
     {"titan-one/files/titan-one-latin-400-normal.woff", "fonts/TitanOne.woff"},
@@ -186,10 +186,11 @@ void Packer::bakePicture(XmlNode picture)
         picture.append_attribute(attribute) = destination.c_str();
     };
     const Rect& area = source.bounds;
-    bakeAs("file", BAKED_DENSITY);
+    bakeAs("file", source.density);
     if (area.width * area.height >= LARGE_PICTURE_AREA) {
-        bakeAs("half", BAKED_DENSITY / 2.0);
+        bakeAs("half", source.density / 2);
     }
+    picture.append_attribute("density") = source.density;
     picture.append_attribute("area") =
         fmt::format("{} {} {} {}", area.x, area.y, area.width, area.height).c_str();
 }

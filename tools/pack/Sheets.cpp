@@ -79,7 +79,8 @@ Drawing Sheets::cutOut(const std::string& reference)
     svg.append_attribute("preserveAspectRatio") = "none";
     Cutting cutting{svg.append_child("defs")};
     svg.append_child("use").append_attribute("href") = require(name, id, cutting).c_str();
-    return {toXmlText(svg), bounds};
+    return {toXmlText(svg), bounds,
+            source.elements.at(id).attribute("data-density").as_double(Drawing().density)};
 }
 
 // Copies an element into the definitions unless it is there, and gives the link to it.

@@ -14,6 +14,8 @@ namespace plumwick {
 struct Drawing {
     std::string svg;
     Rect bounds;
+    // The pixels a unit to bake it at.
+    double density = 2;
 };
 
 // The sheets of drawings (docs/movies.md), read as they are needed.

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace plumwick {
 namespace {
@@ -11,6 +12,7 @@ constexpr const char* PROTOCOLS = "http,https";
 constexpr long MAX_REDIRECTS = 5;
 constexpr long MAX_CONNECTIONS_TO_A_HOST = 6;
 constexpr long FIRST_ERROR_STATUS = 400;
+constexpr std::chrono::milliseconds GRACE_AT_EXIT{300};
 
 } // namespace
 
@@ -88,6 +90,12 @@ CurlHttpClient::CurlHttpClient(Limits limits) : m_limits(limits) {}
 
 CurlHttpClient::~CurlHttpClient()
 {
+    // What was sent just before the exit gets a moment to leave the machine.
+    const auto deadline = std::chrono::steady_clock::now() + GRACE_AT_EXIT;
+    while (CurlHttpClient::isBusy() && std::chrono::steady_clock::now() < deadline) {
+        wait(10);
+        CurlHttpClient::poll();
+    }
     m_transfers.clear();
     if (m_multi != nullptr) {
         curl_multi_cleanup(m_multi);

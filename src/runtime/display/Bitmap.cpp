@@ -56,13 +56,13 @@ void Bitmap::paint(Painter& painter, const Brush& brush) const
     }
     const Rect& own = m_picture->bounds();
     const double stretch = std::max(m_area.width / own.width, m_area.height / own.height);
-    const Image& image = m_picture->imageFor(brush.transform.magnification() * stretch);
+    const Image& image = m_picture->imageFor(brush.transform.magnification() * stretch, painter);
     painter.drawImage(image, image.rect(), m_area, tinted);
 }
 
 void Bitmap::paintSliced(Painter& painter, const Brush& brush) const
 {
-    const Image& image = m_picture->imageFor(brush.transform.magnification());
+    const Image& image = m_picture->imageFor(brush.transform.magnification(), painter);
     const double densityX = image.width() / m_picture->bounds().width;
     const double densityY = image.height() / m_picture->bounds().height;
     const Slice& borders = *m_borders;

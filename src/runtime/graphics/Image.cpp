@@ -27,6 +27,12 @@ const Rect& Image::solidCore() const
     return *m_solidCore;
 }
 
+void Image::dropPixels()
+{
+    solidCore();
+    m_pixels = std::vector<Pixel>();
+}
+
 Image Image::halved() const
 {
     Image half((m_width + 1) / 2, (m_height + 1) / 2);

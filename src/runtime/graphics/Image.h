@@ -23,7 +23,7 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     Rect rect() const { return {0, 0, static_cast<double>(m_width), static_cast<double>(m_height)}; }
-    bool empty() const { return m_pixels.empty(); }
+    bool empty() const { return m_width == 0 || m_height == 0; }
     bool isOpaque() const;
     // A large part that comes out opaque however the image is smoothed; perhaps none.
     const Rect& solidCore() const;
@@ -32,6 +32,10 @@ public:
     const Pixel& at(int x, int y) const { return m_pixels[static_cast<std::size_t>(y) * m_width + x]; }
     std::vector<Pixel>& pixels() { return m_pixels; }
     const std::vector<Pixel>& pixels() const { return m_pixels; }
+
+    // Frees the pixels of an image whose texture is all that is needed. Its size and solid core stay.
+    void dropPixels();
+    bool hasPixels() const { return !m_pixels.empty(); }
 
     // Half as wide and high, each pixel the mean of four.
     Image halved() const;

@@ -12,6 +12,7 @@ public:
 
     void drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush) override;
     void fill(const Rect& area, const Brush& brush) override;
+    bool readsPixels() const override { return true; }
 
 private:
     template <class Shader>

@@ -27,6 +27,9 @@ public:
 
     // Fills `area` with the brush's tint.
     virtual void fill(const Rect& area, const Brush& brush) = 0;
+
+    // Whether it reads an image's pixels every time, rather than once into a texture.
+    virtual bool readsPixels() const { return false; }
 };
 
 } // namespace plumwick

@@ -1,12 +1,14 @@
 #include "runtime/graphics/Picture.h"
 
 #include "runtime/Application.h"
+#include "runtime/graphics/Painter.h"
 #include "runtime/platform/ImageCodec.h"
 
 namespace plumwick {
 namespace {
 
 constexpr int LEVEL_COUNT = 7;
+constexpr std::size_t LARGE_IMAGE_PIXELS = 100'000;
 constexpr std::uint64_t MAX_SMALL_PIXELS = 1024 * 1024;
 
 // A copy may be enlarged this much before the next finer one is used.
@@ -33,32 +35,49 @@ std::shared_ptr<const Picture> Picture::decodeSmall(std::string_view bytes)
     return std::make_shared<Picture>(app().platform().images.decodeUpTo(MAX_SMALL_PIXELS, bytes));
 }
 
-const Image& Picture::imageFor(double density) const
+int Picture::levelFor(double density) const
 {
     int level = 0;
     while (level + 1 < LEVEL_COUNT && m_density / (2 << level) * TOLERATED_ENLARGEMENT >= density) {
         ++level;
     }
-    if (!m_levels[level]) {
-        m_levels[level] = std::make_unique<Image>(makeLevel(level));
-    }
-    return *m_levels[level];
+    return level;
 }
 
-Image Picture::makeLevel(int level) const
+const Image& Picture::imageFor(double density) const
 {
-    int finer = level - 1;
-    while (finer >= 0 && !m_levels[finer]) {
-        --finer;
+    return withPixels(levelFor(density));
+}
+
+const Image& Picture::imageFor(double density, const Painter& painter) const
+{
+    const int level = levelFor(density);
+    Image* image = m_levels[level].get();
+    if (image == nullptr || !image->texture() || painter.readsPixels()) {
+        return withPixels(level);
     }
-    if (finer < 0) {
-        return m_source(level);
+    if (m_source && image->pixels().size() >= LARGE_IMAGE_PIXELS) {
+        image->dropPixels();
     }
-    Image image = m_levels[finer]->halved();
-    while (++finer < level) {
-        image = image.halved();
+    return *image;
+}
+
+const Image& Picture::withPixels(int level) const
+{
+    std::unique_ptr<Image>& image = m_levels[level];
+    if (image && (image->hasPixels() || image->empty())) {
+        return *image;
     }
-    return image;
+    Image made = m_source && level <= 1 ? m_source(level) : withPixels(level - 1).halved();
+    if (!image) {
+        image = std::make_unique<Image>(std::move(made));
+    } else {
+        // In place: the image may be waiting in a list to be drawn. A file that has gone bad since gives
+        // fewer.
+        made.pixels().resize(static_cast<std::size_t>(image->rect().area()));
+        image->pixels() = std::move(made.pixels());
+    }
+    return *image;
 }
 
 } // namespace plumwick

@@ -9,11 +9,13 @@
 
 namespace plumwick {
 
+class Painter;
+
 // An unchanging picture with a size in units. It is decoded when first drawn and then kept only at the
 // sizes it is drawn at, each half of the one before, so that a small copy neither shimmers nor wastes memory.
 class Picture {
 public:
-    // Makes the pixels for a level: level 0 has the full density, each further level half of it.
+    // Makes the pixels at the full density (level 0) or at half of it (level 1).
     using Source = std::function<Image(int level)>;
 
     // One unit a pixel.
@@ -30,9 +32,12 @@ public:
 
     // The smallest copy that still has about `density` pixels a unit.
     const Image& imageFor(double density) const;
+    // The same for drawing. A large copy that the painter holds as a texture gives up its own pixels.
+    const Image& imageFor(double density, const Painter& painter) const;
 
 private:
-    Image makeLevel(int level) const;
+    int levelFor(double density) const;
+    const Image& withPixels(int level) const;
 
     Rect m_bounds;
     double m_density = 1;

@@ -78,6 +78,8 @@ struct PictureDefinition {
     // A copy at half the density, which large pictures have so that small screens decode less.
     std::string halfFile;
     Rect bounds;
+    // Pixels a unit.
+    double density = 1;
     std::optional<Rect> stretchedTo;
     std::optional<Bitmap::Slice> borders;
     Colour tint = WHITE;
@@ -142,9 +144,6 @@ struct MovieDefinition {
     std::map<std::string, Motion, std::less<>> motions;
     std::map<std::string, SoundDefinition, std::less<>> sounds;
 };
-
-// Drawings are baked at this many pixels a unit.
-inline constexpr int BAKED_DENSITY = 2;
 
 double& fieldOf(Pose& pose, DisplayObject::Property property);
 

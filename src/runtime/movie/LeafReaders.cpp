@@ -97,6 +97,7 @@ PictureDefinition readPicture(MovieElement& element)
     picture.file = element.requiredText("file");
     picture.halfFile = element.text("half").value_or("");
     picture.bounds = element.rect("area").value_or(Rect{});
+    picture.density = element.number("density").value_or(1);
     picture.tint = element.colour("tint").value_or(WHITE);
     const auto width = element.number("width");
     const auto height = element.number("height");

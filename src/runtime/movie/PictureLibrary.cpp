@@ -35,7 +35,7 @@ std::shared_ptr<const Picture> PictureLibrary::get(const PictureDefinition& defi
         const auto source = [file = definition.file, half = definition.halfFile](int level) {
             return level > 0 && !half.empty() ? load(half, level - 1) : load(file, level);
         };
-        picture = std::make_shared<Picture>(definition.bounds, BAKED_DENSITY, source);
+        picture = std::make_shared<Picture>(definition.bounds, definition.density, source);
         entry = picture;
     }
     return picture;
