@@ -1,4 +1,5 @@
 #include "client/controller/level/LevelLoader.h"
+
 #include "client/display/level/LevelBackground.h"
 #include "framework/resources/CResourceManager.h"
 #include "support/PlayerTest.h"
@@ -15,7 +16,8 @@ protected:
     bool loads(const CLevelDescClient& desc)
     {
         bool answered = false;
-        const LevelLoader loader(desc, {this, [&](const CLevelData&, const CSolutionData&) { answered = true; }});
+        const LevelLoader loader(desc,
+                                 {this, [&](const CLevelData&, const CSolutionData&) { answered = true; }});
         return waitUntil([&] { return answered; }, 60);
     }
 
@@ -52,7 +54,11 @@ TEST_F(LevelLoaderTest, AnUnusableFileIsNamedAndLeavesTheLevelUnbuilt)
     CLevelDescClient unlisted = level(5);
     unlisted.path = "chap9_9.xml";
 
-    for (const auto& [desc, file] : {std::pair{level(1), "chap1_1_sol.xml"}, {level(2), "chap1_2.xml"}, {level(3), "chap1_3.xml"}, {level(4), "chap1_4_sol.xml"}, {unlisted, "chap9_9.xml"}}) {
+    for (const auto& [desc, file] : {std::pair{level(1), "chap1_1_sol.xml"},
+                                     {level(2), "chap1_2.xml"},
+                                     {level(3), "chap1_3.xml"},
+                                     {level(4), "chap1_4_sol.xml"},
+                                     {unlisted, "chap9_9.xml"}}) {
         ::testing::internal::CaptureStderr();
         EXPECT_FALSE(loads(desc));
         EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr(file));
@@ -64,7 +70,8 @@ TEST(LevelBackgroundTest, ALevelsOwnBackgroundComesBeforeThatOfItsThirdOfTheChap
 {
     CLevelDescClient desc;
     desc.bg = "GAME_BG_1_1";
-    for (const auto& [story, clip] : {std::pair{16, "GAME_BG_2_1"}, {20, "GAME_BG_2_1"}, {21, "GAME_BG_2_2"}, {30, "GAME_BG_2_3"}}) {
+    for (const auto& [story, clip] :
+         {std::pair{16, "GAME_BG_2_1"}, {20, "GAME_BG_2_1"}, {21, "GAME_BG_2_2"}, {30, "GAME_BG_2_3"}}) {
         desc.idStory = story;
         EXPECT_EQ(backgroundClipName(desc, "GAME_BG_2_OPTIM"), clip);
     }

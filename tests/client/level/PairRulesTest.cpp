@@ -161,7 +161,8 @@ TEST_F(PairRulesTest, TheTextsOfTheHudFitInEveryLanguage)
         deal({"1 2 2 1", "# # # #", "# # # #"});
         board.play({{0, 0}, {3, 0}});
         shot("hud-walls-" + language);
-        for (const char* path : {"objective_1/txt_1", "objective_2/txt_2", "objective_2/txt_3", "click_counter/txt_1", "FX_IMPOSSIBLE/txt"}) {
+        for (const char* path : {"objective_1/txt_1", "objective_2/txt_2", "objective_2/txt_3",
+                                 "click_counter/txt_1", "FX_IMPOSSIBLE/txt"}) {
             expectFits(path);
         }
 

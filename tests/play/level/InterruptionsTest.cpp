@@ -44,14 +44,16 @@ protected:
         }
     }
 
-    // On the map: every play since the last call has had one ending, and counted one failure unless it was won.
+    // On the map: every play since the last call has had one ending, and counted one failure unless it was
+    // won.
     void expectEachPlayRecordedOnce()
     {
         std::vector<std::string> records = tracked();
         std::erase_if(records, [](const std::string& record) {
             return record != "START" && record != "WIN" && record != "LOSE" && record != "QUIT";
         });
-        EXPECT_THAT(fmt::format("{}", fmt::join(records, " ")), ::testing::MatchesRegex("(START )?(WIN|LOSE|QUIT)( START QUIT)?"));
+        EXPECT_THAT(fmt::format("{}", fmt::join(records, " ")),
+                    ::testing::MatchesRegex("(START )?(WIN|LOSE|QUIT)( START QUIT)?"));
         m_failures += std::ranges::count(records, "LOSE") + std::ranges::count(records, "QUIT");
         EXPECT_EQ(savedRecord().value("nbFail", 0), m_failures);
 
@@ -72,7 +74,8 @@ TEST_F(InterruptionsTest, WhateverIsTappedAroundTheEndOfPlayItIsRecordedOnce)
             for (const int delay : {0, 15, 19, 20, 21, 25, 29, 30, 31, 60}) {
                 // The popup is answered at once, or only after the play has ended under it.
                 for (const int hesitation : {0, 45}) {
-                    SCOPED_TRACE(fmt::format("wins {}, {} after {} frames, waits {}", wins, button, delay, hesitation));
+                    SCOPED_TRACE(fmt::format("wins {}, {} after {} frames, waits {}", wins, button, delay,
+                                             hesitation));
                     makeDecidingTap(wins);
                     frames(delay);
                     tap(button);
@@ -124,7 +127,9 @@ TEST_F(InterruptionsTest, LeavingInTheMiddleOfAnyEffectLeavesNothingBehind)
     const auto refusePair = [this] {
         const std::vector<FaceTile> tiles = board.view().tiles().faceTiles();
         board.play({tiles.front().cell});
-        board.tap(std::ranges::find_if(tiles, [&](const FaceTile& tile) { return tile.face != tiles.front().face; })->cell);
+        board.tap(std::ranges::find_if(tiles, [&](const FaceTile& tile) {
+                      return tile.face != tiles.front().face;
+                  })->cell);
     };
     const auto thaw = [this] {
         while (board.takesTaps()) {

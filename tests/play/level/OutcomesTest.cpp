@@ -21,7 +21,9 @@ protected:
 
     void loseByWalls()
     {
-        board.play(lineThat([](const levels::Play& play) { return play.isOver() && !play.isWon() && play.wallsDestroyed() > 0; }));
+        board.play(lineThat([](const levels::Play& play) {
+            return play.isOver() && !play.isWon() && play.wallsDestroyed() > 0;
+        }));
     }
 
     // From the lose card, which must give that reason, to the result popup.
@@ -65,7 +67,8 @@ TEST_F(OutcomesTest, TheHintAndSpareTapsEachCostTheirBadgeUntilAReplayEarnsThem)
     board.play(std::vector(6, anyFreeTile()));
     board.playSolution(level());
     EXPECT_EQ(savedRecord()["stars"], 1);
-    EXPECT_THAT(tracked(), IsSupersetOf({R"(USE_BOOSTER_BOOST_HINT{"fail":0})", R"(USE{"fail":0,"level":3})", "WIN", "FAIL_0"}));
+    EXPECT_THAT(tracked(), IsSupersetOf({R"(USE_BOOSTER_BOOST_HINT{"fail":0})", R"(USE{"fail":0,"level":3})",
+                                         "WIN", "FAIL_0"}));
 
     awaitAndTap("POPUP_INTRO_EXTRO/bt_replay");
     awaitBoard();
@@ -164,7 +167,8 @@ TEST_F(OutcomesTest, ReloadAndQuitEachCountOneFailureAndPopupsStopTheClock)
     EXPECT_FALSE(shows("POPUP_INTRO_EXTRO"));
 
     enterLevel();
-    for (const auto& [button, way] : {std::pair{"GAME/bt_quit", "POPUP_QUIT/bt_retry"}, {"gui_options", "POPUP_SETTINGS/bt_close"}}) {
+    for (const auto& [button, way] :
+         {std::pair{"GAME/bt_quit", "POPUP_QUIT/bt_retry"}, {"gui_options", "POPUP_SETTINGS/bt_close"}}) {
         tap(button);
         frames(60 * 30);
         tap(way);

@@ -57,7 +57,9 @@ std::optional<Cell> findCorner(const CellGrid<IsBlocked>& grid, Cell a, Cell b)
 template <typename IsBlocked>
 std::optional<std::array<Cell, 2>> findTwoTurns(const CellGrid<IsBlocked>& grid, Cell a, Cell b)
 {
-    const auto isOpen = [&](Cell cell) { return cell == a || (grid.contains(cell) && !grid.isBlocked(cell)); };
+    const auto isOpen = [&](Cell cell) {
+        return cell == a || (grid.contains(cell) && !grid.isBlocked(cell));
+    };
 
     for (const Cell step : {Cell{0, 1}, Cell{1, 0}}) {
         // Only the unbroken run of free cells around `a` can be reached, so the scan starts at its far end.
