@@ -12,6 +12,12 @@ namespace plumwick::content {
 Tour::Tour()
 {
     options.language = GetParam();
+    // Two of the languages travel on a narrow phone and on a large tablet.
+    if (options.language == "fr") {
+        options.screenSize = {540, 960};
+    } else if (options.language == "it") {
+        options.screenSize = {1536, 2048};
+    }
 }
 
 void Tour::look(const std::string& name)

@@ -240,9 +240,13 @@ bool CLevelView::dropIce(int amount)
             continue;
         }
         tile->decreaseCounter(amount);
-        thawed = thawed || !tile->isFreeze;
+        if (tile->isFreeze) {
+            continue;
+        }
+        thawed = true;
+        raise(*tile);
         // In solution mode only the tile on offer takes taps.
-        if (!tile->isFreeze && !CScoreClient::getInstance().solutionActived) {
+        if (!CScoreClient::getInstance().solutionActived) {
             enableTile(*tile);
         }
     }
