@@ -9,6 +9,7 @@
 #include "framework/debug/CDebug.h"
 #include "framework/display/CLayerManager.h"
 #include "framework/events/EventGame.h"
+#include "runtime/Application.h"
 #include "runtime/display/Stage.h"
 
 namespace plumwick {
@@ -26,6 +27,10 @@ void Main::setUp()
     Constants::SCALE_APP = 1 / ScreenFit(mStage().screenSize()).scale;
     mStage().listen(Stage::ACTIVATE, this, &Main::handleActivate);
     mStage().listen(Stage::DEACTIVATE, this, &Main::handleDeactivate);
+    // Sent to the background before its first frame: the next notification is an activation.
+    if (!app().isActive()) {
+        handleDeactivate();
+    }
     try {
         m_launch = makeRef<CLaunch>(mStage());
     } catch (const std::exception& error) {

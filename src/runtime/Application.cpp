@@ -254,8 +254,9 @@ void Application::frame()
 {
     turn([this] {
         if (stage().frameRate() > 0) {
-            tweens().countFrame();
             stage().advanceTimelines();
+            // Only now, so that the tweens and the frame waits that a frame script starts keep in step.
+            tweens().countFrame();
             stage().dispatch(Stage::ENTER_FRAME);
             tweens().step();
         }

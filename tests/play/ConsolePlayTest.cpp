@@ -1,11 +1,16 @@
 #include "client/config/Constants.h"
 #include "client/controller/CCtrlMapData.h"
+#include "client/controller/CCtrlMyData.h"
 #include "client/controller/CRewardManager.h"
 #include "client/tuto/CTutoManager.h"
+#include "framework/alias/DrelSettings.h"
 #include "framework/alias/Factory.h"
 #include "framework/debug/DebugConsole.h"
 #include "runtime/display/Input.h"
+#include "runtime/graphics/Image.h"
+#include "runtime/io/Json.h"
 #include "support/BoardPlayer.h"
+#include "support/CampaignPlayer.h"
 #include "support/GameTest.h"
 #include "support/TestServer.h"
 
@@ -27,6 +32,21 @@ protected:
     {
         app().input().text(line);
         app().input().key(KeyEvent(KeyEvent::ENTER));
+    }
+
+    // Opens the console for one command.
+    static void run(const std::string& line)
+    {
+        app().input().key(KeyEvent(KeyEvent::INSERT));
+        enter(line);
+        app().input().key(KeyEvent(KeyEvent::INSERT));
+    }
+
+    void launchForCommands(int levelsWon)
+    {
+        options.launchParameters["debug"] = "1";
+        restart();
+        launchAfterWinning(levelsWon);
     }
 };
 
@@ -71,9 +91,7 @@ TEST_F(ConsolePlayTest, ShowTutoPlaysATutorialAtOnce)
 
 TEST_F(ConsolePlayTest, WinEndsTheLevelAtTheNextTapWithTheBadgesAskedFor)
 {
-    options.launchParameters["debug"] = "1";
-    restart();
-    launchAfterWinning(0);
+    launchForCommands(0);
     turn([] { CTutoManager::getInstance().parseTuto({}); });
     openMap();
     awaitAndTap("marker_1");
@@ -82,9 +100,7 @@ TEST_F(ConsolePlayTest, WinEndsTheLevelAtTheNextTapWithTheBadgesAskedFor)
     const BoardPlayer board{game};
     board.waitUntilOpen();
 
-    app().input().key(KeyEvent(KeyEvent::INSERT));
-    enter("win 2");
-    app().input().key(KeyEvent(KeyEvent::INSERT));
+    run("win 2");
     const auto solution = BoardPlayer::solutionOf(*CCtrlMapData::getInstance().getLevelByIdStory(1));
     board.tap(solution.front());
 
@@ -92,6 +108,49 @@ TEST_F(ConsolePlayTest, WinEndsTheLevelAtTheNextTapWithTheBadgesAskedFor)
     ASSERT_TRUE(waitUntil([&] { return rewards.winBadgeBase; }));
     EXPECT_TRUE(rewards.winBadgeBooster);
     EXPECT_FALSE(rewards.winBadgeHit);
+}
+
+TEST_F(ConsolePlayTest, LevelsAreBuiltWithoutTheirBackgroundUntilItIsShownAgain)
+{
+    launchForCommands(7);
+    const CampaignPlayer player{game};
+    run("hideBGLevel");
+    player.enterLevel(7);
+    EXPECT_FALSE(shows("GAME_BG_1_2"));
+    run("showBGLevel");
+    player.enterLevel(6);
+    EXPECT_TRUE(shows("GAME_BG_1_2"));
+}
+
+TEST_F(ConsolePlayTest, ForceTutoBringsBackTheTutorialOfALevelAlreadyWon)
+{
+    launchForCommands(3);
+    openMap();
+    run("forceTuto");
+    awaitAndTap("level_1");
+    awaitAndTap("POPUP_INTRO_EXTRO/bt_play");
+    EXPECT_TRUE(waitFor("DIAL_TUTO_INGAME_1"));
+}
+
+TEST_F(ConsolePlayTest, AddLevelCountsAsAWinAndSaveProfileWritesWhatWasOnlyInMemory)
+{
+    launchForCommands(0);
+    run("addLevel chap1_1");
+    EXPECT_EQ(CCtrlMyData::getInstance().getMyidStory(), 2);
+
+    DrelSettings::current().MUSIC_MUTE = 1;
+    run("saveProfile");
+    EXPECT_EQ(savedFile()["data"]["music"], 1);
+}
+
+TEST_F(ConsolePlayTest, TheLowQualityLooksDifferentUntilTheBestIsBack)
+{
+    launchForCommands(0);
+    const Image best = game->screenshot();
+    run("stageQuality LOW");
+    EXPECT_FALSE(std::ranges::equal(game->screenshot().pixels(), best.pixels()));
+    run("stageQuality best");
+    EXPECT_TRUE(std::ranges::equal(game->screenshot().pixels(), best.pixels()));
 }
 
 } // namespace

@@ -100,6 +100,20 @@ TEST_F(ShellTest, InTheBackgroundNothingMovesAndTheMusicGoesOnFromWhereItPaused)
     EXPECT_NEAR(parseJson(sounds[0].details)->at("position").get<double>(), 1000, 100);
 }
 
+TEST_F(ShellTest, AGameThatStartsInTheBackgroundWaitsThereAndHasMusicAfterwards)
+{
+    turn(Preloader::start);
+    app().setActive(false);
+    frames(100);
+    EXPECT_FALSE(shows("MENU"));
+
+    app().setActive(true);
+    await("MENU");
+    EXPECT_THAT(sentNames("sound"), ElementsAre("zic_map_1"));
+    app().setActive(false);
+    EXPECT_THAT(sentNames("sound"), testing::IsEmpty());
+}
+
 TEST_F(ShellTest, TheSoundSwitchesAreKeptAfterARestart)
 {
     launch();

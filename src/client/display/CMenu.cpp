@@ -32,6 +32,13 @@ const CSaveProfile& profile()
     return CCtrlMyData::getInstance().getViralProfile();
 }
 
+// Without a network it shows the notice.
+bool clickAndCheckNetwork()
+{
+    CAudioManagerClient::playButtonClick();
+    return CDeviceServices::getInstance().checkNetworkAvailable(true);
+}
+
 } // namespace
 
 CMenu::CMenu() = default;
@@ -77,13 +84,13 @@ void CMenu::addButtons()
 {
     addButton("bt_play", [this] {
         m_takesTaps = false;
-        dispatch(EventClient::SHOW_MAP);
+        request(EventClient::SHOW_MAP);
     });
-    addButton("bt_invite", [this] { dispatch(EventClient::SHOW_POPUP_SHARE_INVITE); });
-    addButton("bt_settings", [this] { dispatch(EventClient::SHOW_POPUP_SETTINGS); });
+    addButton("bt_invite", [this] { request(EventClient::SHOW_POPUP_SHARE_INVITE); });
+    addButton("bt_settings", [this] { request(EventClient::SHOW_POPUP_SETTINGS); });
     addButton("bt_like", [] {
         CWSTracker::getInstance().track("LIKE", "", "CLICK");
-        if (CDeviceServices::getInstance().checkNetworkAvailable(true)) {
+        if (clickAndCheckNetwork()) {
             CFacebookManager::getInstance().showPageOrProfile();
         }
     });
@@ -96,7 +103,6 @@ void CMenu::addButton(std::string_view name, std::function<void()> onTap)
 {
     m_mc->button(name).listen(TouchEvent::TAP, this, [this, onTap = std::move(onTap)] {
         if (m_takesTaps) {
-            CAudioManagerClient::playButtonClick();
             onTap();
         }
     });
@@ -105,10 +111,16 @@ void CMenu::addButton(std::string_view name, std::function<void()> onTap)
 void CMenu::addOnlineButton(std::string_view name, std::function<void()> action)
 {
     addButton(name, [action = std::move(action)] {
-        if (CDeviceServices::getInstance().checkNetworkAvailable(true)) {
+        if (clickAndCheckNetwork()) {
             action();
         }
     });
+}
+
+void CMenu::request(std::string_view type)
+{
+    CAudioManagerClient::playButtonClick();
+    dispatch(type);
 }
 
 void CMenu::show()

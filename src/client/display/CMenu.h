@@ -29,6 +29,7 @@ private:
     // For a button that needs the network, and shows the notice without it.
     void addOnlineButton(std::string_view name, std::function<void()> action);
 
+    void request(std::string_view type);
     void showConnected(bool connected);
     void awaitProfile();
     void showPlayer();

@@ -3,6 +3,7 @@
 #include "framework/alias/IAlias.h"
 #include "runtime/core/Singles.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace plumwick {
@@ -12,7 +13,8 @@ namespace {
 using Pool = std::vector<Ref<Owner>>;
 
 struct Registry {
-    IAlias::Table aliases;
+    // By method.
+    std::array<IAlias::Table, 2> aliases;
     std::map<std::string, Owner*, std::less<>> singletons;
     // Those of the single objects that the factory has built itself.
     std::vector<Ref<Owner>> built;
@@ -40,7 +42,7 @@ Ref<Owner> takeLast(Pool& pool)
 void Factory::registerPackage(const IAlias& package)
 {
     for (const auto& [alias, aliasClass] : package.aliases()) {
-        single<Registry>().aliases.insert_or_assign(alias, aliasClass);
+        single<Registry>().aliases.at(*METHOD).insert_or_assign(alias, aliasClass);
     }
 }
 
@@ -51,8 +53,9 @@ const AliasClass* Factory::getClass(std::string_view alias)
     if (registry == nullptr) {
         return nullptr;
     }
-    const auto found = registry->aliases.find(alias);
-    return found != registry->aliases.end() ? &found->second : nullptr;
+    const IAlias::Table& aliases = registry->aliases.at(*METHOD);
+    const auto found = aliases.find(alias);
+    return found != aliases.end() ? &found->second : nullptr;
 }
 
 Owner* Factory::singleton(std::string_view alias)

@@ -2,6 +2,7 @@
 
 #include "framework/alias/AliasClass.h"
 #include "framework/tools/Any.h"
+#include "runtime/core/ClassWide.h"
 
 #include <string_view>
 
@@ -14,7 +15,13 @@ class IAlias;
 // class, or with one that is no `T`, gives nothing.
 class Factory {
 public:
+    // Each method has a table of aliases of its own.
+    enum Method { METHOD_DICTIONARY, METHOD_CLASSALIAS };
+
     static constexpr std::size_t MAX_ARGUMENTS = 5;
+
+    // The table that packages are registered in, and that classes are looked up in.
+    static inline ClassWide<Method> METHOD{METHOD_DICTIONARY};
 
     // Replaces the class of an alias that is already there, but not a single object already handed out.
     static void registerPackage(const IAlias& package);

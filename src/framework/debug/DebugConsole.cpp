@@ -9,6 +9,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/events/TouchEvent.h"
 #include "runtime/io/FileStore.h"
+#include "runtime/text/Utf8.h"
 #include "runtime/time/Timers.h"
 
 #include <fmt/format.h>
@@ -158,6 +159,8 @@ void DebugConsole::createConsole()
     m_inputZone = makeField("input");
     m_inputZone->setEditable(true);
     listenToKeys(*m_inputZone, &DebugConsole::inputHandler);
+    // Text can come without a key press, as from a keyboard on the screen.
+    m_inputZone->listen(TextField::CHANGED, this, [this] { m_autoCompletionArrayIndex = -1; });
 
     m_closeBtn = makeCloseButton();
     m_closeBtn->listen(TouchEvent::TAP, this, &DebugConsole::hideConsole);

@@ -20,8 +20,8 @@ void CImageFromUrl::load(std::string_view url, std::string_view domain, bool pre
     if (const auto held = resources.getIDFromURL(m_path); held && reload) {
         resources.unload(*held);
     }
-    const auto type =
-        isWebAddress(url) ? std::optional(CResourceManager::TYPE_FOREIGN_PICTURE) : std::nullopt;
+    const bool isPacked = !url.empty() && !isWebAddress(url);
+    const auto type = isPacked ? std::nullopt : std::optional(CResourceManager::TYPE_FOREIGN_PICTURE);
     m_loaderIdImg = resources.load(
         m_path, domain, {this, [this](const CResourceObject& answer) { loaded(answer); }}, {}, type);
 }

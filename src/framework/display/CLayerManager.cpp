@@ -1,5 +1,6 @@
 #include "framework/display/CLayerManager.h"
 
+#include "framework/tools/Texts.h"
 #include "runtime/display/Stage.h"
 
 #include <stdexcept>
@@ -121,7 +122,8 @@ void CLayerManager::setStage(Container* stage)
 void CLayerManager::setStageQuality(std::string_view quality)
 {
     if (Stage* window = m_globalContainer->stage()) {
-        window->quality = quality;
+        window->quality = lowerCased(quality);
+        window->requestDrawing();
     }
 }
 

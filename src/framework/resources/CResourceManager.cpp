@@ -2,6 +2,7 @@
 
 #include "framework/alias/DrelSettings.h"
 #include "framework/debug/CDebug.h"
+#include "framework/mobile/HostPage.h"
 #include "framework/resources/CResourceEvent.h"
 #include "framework/tools/CTools.h"
 #include "runtime/Application.h"
@@ -53,10 +54,13 @@ std::string_view withoutByteOrderMark(std::string_view text)
 
 } // namespace
 
-CResourceManager::CResourceManager()
+CResourceManager::CResourceManager() : m_standAlone(*HostPage::current == nullptr)
 {
     refuseSecond<CResourceManager>(
         "CResourceManager already instanciated. Use Factory.getSingleton('ResourceManager').");
+    if (m_standAlone) {
+        CDebug::log("LOCAL VERSION for SecurityDomain", CDebug::TRACE_INFO);
+    }
 }
 
 CResourceManager::~CResourceManager() = default;
@@ -121,14 +125,26 @@ void CResourceManager::start(CQueuedFileObject& load, std::string_view domain)
         load.delay = CWaiter::after(FRAMES_TO_ANSWER_FROM_MEMORY, {this, [this, id] { answer(id, true); }});
         return;
     }
-    m_files.push_back({.url = load.url, .ID = id, .packID = load.packID, .domainName = std::string(domain)});
-    load.request = app().loader().load(
-        {.url = load.url}, {this, [this, id](const Response& response) { onResponse(id, response); }});
+    m_files.push_back({.url = load.url,
+                       .ID = id,
+                       .packID = load.packID,
+                       .domainName = std::string(domain),
+                       .loaderContext = {checkPolicyFile, m_standAlone ? "" : securityDomain}});
+    const std::string logName =
+        load.type == TYPE_URLLOADER || load.type == TYPE_URLLOADER_BINARY ? "no url in URLLoader" : load.url;
+    const auto onAnswer = [this, id, logName](const Response& response) {
+        if (const auto found = findLoad(id); found != m_current.end()) {
+            onResponse(*found, response);
+        } else {
+            CDebug::log("Error i nloading file " + logName, CDebug::TRACE_ERROR);
+        }
+    };
+    load.request = app().loader().load({.url = load.url}, {this, onAnswer});
 }
 
-void CResourceManager::onResponse(const std::string& id, const Response& response)
+void CResourceManager::onResponse(const CQueuedFileObject& load, const Response& response)
 {
-    const CQueuedFileObject& load = *findLoad(id);
+    const std::string id = load.loaderID;
     const auto isItsFile = [&load](const LoadedFile& file) {
         return file.ID == load.loaderID && file.url == load.url;
     };
@@ -145,7 +161,7 @@ void CResourceManager::onResponse(const std::string& id, const Response& respons
     }
 
     if (failure) {
-        reportFailure(load.url, *failure);
+        reportFailure(load, *failure);
         unloadWhere(isItsFile);
     }
     answer(id, !failure);
@@ -165,11 +181,13 @@ void CResourceManager::store(LoadedFile& file, Type type, const std::string& byt
     }
 }
 
-// A packed file that fails is a broken installation, whereas the network may fail at any time.
-void CResourceManager::reportFailure(const std::string& url, std::string_view reason)
+// A packed file that fails is a broken installation, whereas the network may fail at any time, and a
+// person may have no picture.
+void CResourceManager::reportFailure(const CQueuedFileObject& load, std::string_view reason)
 {
-    const std::string path(withoutQuery(url));
-    if (!isWebAddress(url) && m_reportedFailures.insert(path).second) {
+    const std::string path(withoutQuery(load.url));
+    const bool isLackingPicture = load.type == TYPE_FOREIGN_PICTURE && path.empty();
+    if (!isWebAddress(path) && !isLackingPicture && m_reportedFailures.insert(path).second) {
         reportProblem(fmt::format("Cannot load \"{}\": {}", path, reason));
     }
 }

@@ -97,7 +97,7 @@ public:
     void cancelPack(std::string_view packID);
     void cancelAll();
 
-    // Kept for the code that sets them: no load is subject to a web page's security rules.
+    // For the `loaderContext` of later loads.
     std::string securityDomain;
     bool checkPolicyFile = false;
 
@@ -116,14 +116,14 @@ private:
 
     std::string unusedId();
     void start(CQueuedFileObject& load, std::string_view domain);
-    void onResponse(const std::string& id, const Response& response);
+    void onResponse(const CQueuedFileObject& load, const Response& response);
     void store(LoadedFile& file, Type type, const std::string& bytes);
     void answer(const std::string& id, bool success);
     void notifyPack(CResourceObject result);
     void notifyIfIdle();
     void cancelWhere(const std::function<bool(const CQueuedFileObject&)>& matches);
     void unloadWhere(const std::function<bool(const LoadedFile&)>& matches);
-    void reportFailure(const std::string& url, std::string_view reason);
+    void reportFailure(const CQueuedFileObject& load, std::string_view reason);
     Queue::iterator findLoad(std::string_view id);
     const ClassDomain* findDomain(std::string_view name) const;
     ClassDomain& domainNamed(std::string_view name);
@@ -135,6 +135,8 @@ private:
     std::map<std::string, std::shared_ptr<CPackStatusObject>, std::less<>> m_packs;
     Queue m_current;
     std::set<std::string> m_reportedFailures;
+    // Whether the application runs without a host page.
+    bool m_standAlone;
 };
 
 } // namespace plumwick

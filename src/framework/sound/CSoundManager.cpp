@@ -26,6 +26,17 @@ std::shared_ptr<const Sound> soundIn(const Response& response, const std::string
     }
 }
 
+CSoundManager::SearchKey keyOf(const CSoundObject& record, CSoundManager::SearchMode mode)
+{
+    if (mode == CSoundManager::SEARCH_BY_CHANNEL) {
+        return record.channel.get();
+    }
+    if (mode == CSoundManager::SEARCH_BY_SOUND) {
+        return record.sound.get();
+    }
+    return record.ID;
+}
+
 } // namespace
 
 CSoundManager::CSoundManager()
@@ -57,7 +68,9 @@ std::optional<std::string> CSoundManager::playFromLibrary(std::string_view class
     }
     CSoundObject& record = addRecord(id, loops, volume, group);
     record.sound = std::move(sound);
-    startPass(record, 0);
+    if (!record.isPaused) {
+        startPass(record, 0);
+    }
     return record.ID;
 }
 
@@ -90,6 +103,7 @@ CSoundObject& CSoundManager::addRecord(std::string_view id, int loops, double vo
     record->loops = std::max(loops, 0);
     record->loopsLeft = record->loops;
     record->volumeModifier = volume;
+    record->isPaused = !app().isActive();
 
     const std::string groupID(group.empty() ? GROUP_DEFAULT : group);
     registerGroup(groupID);
@@ -100,6 +114,7 @@ void CSoundManager::startPass(CSoundObject& record, double position)
 {
     const double volume = record.channel ? record.channel->volume()
                                          : locate(record).soundGroupObject->volume * record.volumeModifier;
+    record.hasStarted = true;
     record.channel = app().mixer().play(record.sound, position, volume);
     if (SoundChannel* channel = record.channel.get()) {
         channel->listen(SoundChannel::COMPLETE, &record,
@@ -109,7 +124,7 @@ void CSoundManager::startPass(CSoundObject& record, double position)
 
 void CSoundManager::channelSoundCompleteHandler(SoundChannel& channel)
 {
-    const auto found = getSoundFromList(channel);
+    const auto found = getSoundFromList(SEARCH_BY_CHANNEL, &channel);
     if (!found) {
         return;
     }
@@ -140,8 +155,8 @@ void CSoundManager::togglePause(std::optional<std::string_view> id, bool isGroup
 void CSoundManager::toggle(CSoundObject& record)
 {
     record.isPaused = !record.isPaused;
-    // A sound from an address has no channel yet when its file came during the pause.
-    const bool canResume = record.channel || (record.type == CSoundObject::TYPE_URL && record.sound);
+    // One that found no free channel is not tried again.
+    const bool canResume = record.channel || (record.sound && !record.hasStarted);
     if (record.isPaused && record.channel) {
         record.lastSavedPosition = record.channel->position();
         record.channel->stop();
@@ -185,19 +200,9 @@ void CSoundManager::changeNbLoopLeft(std::string_view id, int passes)
     }
 }
 
-std::optional<CSoundResultObject> CSoundManager::getSoundFromList(std::string_view id)
+std::optional<CSoundResultObject> CSoundManager::getSoundFromList(SearchMode mode, SearchKey key)
 {
-    return findRecord([id](const CSoundObject& record) { return record.ID == id; });
-}
-
-std::optional<CSoundResultObject> CSoundManager::getSoundFromList(const SoundChannel& channel)
-{
-    return findRecord([&channel](const CSoundObject& record) { return record.channel.get() == &channel; });
-}
-
-std::optional<CSoundResultObject> CSoundManager::getSoundFromList(const Sound& sound)
-{
-    return findRecord([&sound](const CSoundObject& record) { return record.sound.get() == &sound; });
+    return findRecord([mode, key](const CSoundObject& record) { return keyOf(record, mode) == key; });
 }
 
 CSoundResultObject CSoundManager::locate(const CSoundObject& record)

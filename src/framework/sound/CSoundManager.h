@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace plumwick {
 
@@ -17,9 +18,18 @@ struct Response;
 // Plays sounds in named groups, repeats them, and keeps a record of each one that is playing or paused. A
 // sound's volume is its own factor times that of its group. Ids may repeat: an operation by id reaches the
 // first record that bears it. A play with an empty id or group has none.
+//
+// A sound that is asked for while the application is in the background starts out paused, like those around
+// it, so that one toggle resumes them all.
 class CSoundManager : public Owner {
 public:
+    enum SearchMode { SEARCH_BY_CHANNEL, SEARCH_BY_ID, SEARCH_BY_SOUND };
+    using SearchKey = std::variant<const SoundChannel*, std::string_view, const Sound*>;
+
     static constexpr std::string_view GROUP_DEFAULT = "group_default";
+    // The milliseconds of a sound from an address that must be at hand before it starts. The loader hands
+    // over whole files, so they always are.
+    static constexpr int STREAM_BUFFER_TIME = 8000;
 
     CSoundManager();
     static CSoundManager& getInstance() { return single<CSoundManager>(); }
@@ -45,10 +55,12 @@ public:
     double getGroupVolume(std::string_view group) const;
     void changeNbLoopLeft(std::string_view id, int passes);
 
-    // The first record with that id, channel or sound.
-    std::optional<CSoundResultObject> getSoundFromList(std::string_view id);
-    std::optional<CSoundResultObject> getSoundFromList(const SoundChannel& channel);
-    std::optional<CSoundResultObject> getSoundFromList(const Sound& sound);
+    // The first record whose channel, id or sound is the key. A key of another kind matches none.
+    std::optional<CSoundResultObject> getSoundFromList(SearchMode mode, SearchKey key);
+    std::optional<CSoundResultObject> getSoundFromList(std::string_view id)
+    {
+        return getSoundFromList(SEARCH_BY_ID, id);
+    }
 
 protected:
     // For a derived manager, with the message that refuses a second one.

@@ -28,6 +28,8 @@ struct CSoundObject : Owner {
     Ref<SoundChannel> channel;
     int loopsLeft = 1;
     bool isPaused = false;
+    // False while it waits for its file, or has been paused from the first.
+    bool hasStarted = false;
     // In milliseconds.
     double lastSavedPosition = 0;
 };

@@ -1,9 +1,9 @@
 #include "framework/text/CTextFormatManager.h"
 
-#include "framework/tools/Texts.h"
 #include "runtime/Application.h"
 #include "runtime/display/Button.h"
 #include "runtime/display/TextField.h"
+#include "runtime/text/Utf8.h"
 
 #include <fmt/format.h>
 

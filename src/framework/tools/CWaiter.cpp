@@ -8,19 +8,19 @@ namespace plumwick {
 // Lives for as long as its listener on the stage does.
 class CWaiter::Wait : public Owner {
 public:
-    Wait(Stage& stage, int frames, Callback<> call)
-        : m_stage(stage), m_framesLeft(frames), m_call(std::move(call))
+    Wait(Stage& stage, const Container& container, int frames, Callback<> call)
+        : m_stage(stage), m_container(container.lease()), m_framesLeft(frames), m_call(std::move(call))
     {}
 
-    bool isPending() const { return static_cast<bool>(m_call); }
+    bool isPending() const { return m_call && !m_container.expired(); }
 
     void onFrame()
     {
-        if (m_call && m_framesLeft > 1) {
+        if (isPending() && m_framesLeft > 1) {
             --m_framesLeft;
             return;
         }
-        const Callback<> call = m_call;
+        const Callback<> call = isPending() ? m_call : Callback<>();
         cancel();
         call();
     }
@@ -33,14 +33,18 @@ public:
 
 private:
     Stage& m_stage;
+    Lease m_container;
     int m_framesLeft;
     Callback<> m_call;
 };
 
-CWaiter CWaiter::after(int frames, Callback<> call)
+CWaiter CWaiter::after(int frames, Callback<> call, const Container* container)
 {
-    Stage& stage = *scope != nullptr ? **scope : app().stage();
-    const auto wait = std::make_shared<Wait>(stage, frames, std::move(call));
+    Stage& stage = app().stage();
+    if (container == nullptr) {
+        container = *scope != nullptr ? *scope : &stage;
+    }
+    const auto wait = std::make_shared<Wait>(stage, *container, frames, std::move(call));
     stage.listen(Stage::ENTER_FRAME, wait.get(), [wait] { wait->onFrame(); });
 
     CWaiter handle;

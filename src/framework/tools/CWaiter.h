@@ -7,7 +7,7 @@
 
 namespace plumwick {
 
-class Stage;
+class Container;
 
 // One call after a number of frames, which stand still while the application is inactive. The wait ends with
 // the callback's owner. The object is only a handle: keep it if you may want to cancel the wait.
@@ -15,11 +15,12 @@ class Stage;
 //     CWaiter::after(10, {this, [this] { start(); }});
 class CWaiter {
 public:
-    // Whose frames are counted; without one, those of the application's stage.
-    static inline ClassWide<Stage*> scope;
+    // The container of the waits that name none; without one, the application's stage.
+    static inline ClassWide<Container*> scope;
 
     // Calls on the n-th frame from now, and for 0 or less on the first.
-    static CWaiter after(int frames, Callback<> call);
+    // A container has frames, on the stage or off it, for as long as it lives.
+    static CWaiter after(int frames, Callback<> call, const Container* container = nullptr);
 
     // Harmless after the call, and on a handle that never had a wait.
     void remove();

@@ -14,12 +14,6 @@ std::string decimalText(double value);
 // A text as it is, and any other value as JSON.
 std::string plainText(const Json& value);
 
-// Whether a byte of UTF-8 text is any but the first of its character.
-constexpr bool continuesCharacter(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
 // Only the ASCII letters change.
 std::string lowerCased(std::string_view text);
 std::string upperCased(std::string_view text);

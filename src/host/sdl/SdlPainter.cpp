@@ -64,6 +64,7 @@ void drawQuad(SDL_Renderer* renderer, SDL_Texture* handle, const Rect& texture, 
 
 struct SdlPainter::Texture : Image::Texture {
     SdlPointer<SDL_Texture, SDL_DestroyTexture> handle;
+    bool smooth = true;
 };
 
 SdlPainter::SdlPainter(SDL_Renderer& renderer) : m_renderer(&renderer), m_isSoftware(isSoftware(renderer)) {}
@@ -76,10 +77,11 @@ void SdlPainter::clear(Colour colour)
     SDL_RenderClear(m_renderer);
 }
 
-SdlPainter::Texture& SdlPainter::textureOf(const Image& image)
+SdlPainter::Texture& SdlPainter::textureOf(const Image& image, bool smooth)
 {
-    if (!image.texture()) {
+    if (!image.texture() || static_cast<Texture&>(*image.texture()).smooth != smooth) {
         auto texture = std::make_unique<Texture>();
+        texture->smooth = smooth;
         if (m_isSoftware) {
             texture->handle.reset(SDL_CreateTextureFromSurface(m_renderer, toSurface(image).get()));
         } else {
@@ -87,7 +89,7 @@ SdlPainter::Texture& SdlPainter::textureOf(const Image& image)
                                                     SDL_TEXTUREACCESS_STATIC, image.width(), image.height()));
             SDL_UpdateTexture(texture->handle.get(), nullptr, image.pixels().data(), image.width() * 4);
         }
-        SDL_SetTextureScaleMode(texture->handle.get(), SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(texture->handle.get(), smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         image.texture() = std::move(texture);
     }
     return static_cast<Texture&>(*image.texture());
@@ -112,7 +114,7 @@ void SdlPainter::drawImage(const Image& image, const Rect& source, const Rect& a
     if (image.empty() || !clipTo(area, brush)) {
         return;
     }
-    const Texture& texture = textureOf(image);
+    const Texture& texture = textureOf(image, brush.smooth);
     SDL_Texture* handle = texture.handle.get();
     if (handle == nullptr) {
         return;

@@ -24,7 +24,7 @@ public:
 private:
     struct Texture;
 
-    Texture& textureOf(const Image& image);
+    Texture& textureOf(const Image& image, bool smooth);
     // False when nothing of the area would show.
     bool clipTo(const Rect& area, const Brush& brush);
 

@@ -87,7 +87,7 @@ void Stage::render(Painter& painter, const Matrix& view)
     m_dirty = false;
     const Rect screen{0, 0, static_cast<double>(m_screenSize.width),
                       static_cast<double>(m_screenSize.height)};
-    const Brush brush{view, view.map(screen)};
+    const Brush brush{.transform = view, .clip = view.map(screen), .smooth = quality != "low"};
     runGuarded([&] {
         draw(painter, brush);
         m_overlay->draw(painter, brush);

@@ -42,7 +42,7 @@ public:
     TextField* focus() const;
     void setFocus(TextField* field);
 
-    // Kept for the code that sets them: drawing is always smooth, and content is never scaled for the game.
+    // The quality "low" draws pictures unsmoothed. The scale mode is only kept: content is never scaled.
     std::string quality = "high";
     std::string scaleMode = "noScale";
 

@@ -15,6 +15,8 @@ struct Brush {
     Rect clip;
     double alpha = 1;
     Colour tint = WHITE;
+    // Whether the pixels of a stretched image may be blended.
+    bool smooth = true;
 };
 
 // All that the display list needs of a drawing surface.

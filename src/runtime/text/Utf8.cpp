@@ -8,11 +8,6 @@ namespace {
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
 
-bool isContinuation(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
 char32_t decodeCharacter(std::string_view bytes)
 {
     const auto lead = static_cast<unsigned char>(bytes.front());
@@ -36,14 +31,14 @@ std::size_t nextCharacter(std::string_view text, std::size_t position)
 {
     do {
         ++position;
-    } while (position < text.size() && isContinuation(text[position]));
+    } while (position < text.size() && continuesCharacter(text[position]));
     return std::min(position, text.size());
 }
 
 std::size_t previousCharacter(std::string_view text, std::size_t position)
 {
     while (position > 0) {
-        if (!isContinuation(text[--position])) {
+        if (!continuesCharacter(text[--position])) {
             break;
         }
     }

@@ -22,9 +22,23 @@ struct Tween {
     double time = 1;
     double delay = 0;
     bool useFrames = false;
+    // Counts the delay in frames, even where the time is in seconds.
+    bool waitFrames = false;
+    // How many times the movement is made.
+    int count = 1;
     Easing easing = EASE_OUT_EXPO;
+    // Sets whole numbers only.
+    bool rounded = false;
+    // The frames left out after each step. The last step is never left out.
+    int skipUpdates = 0;
+
+    Callback<> onStart;
+    // After each step.
+    Callback<> onUpdate;
+    // When a later tween has taken over the last of its properties, so that it will never complete.
+    Callback<> onOverwrite;
     Callback<> onComplete;
-    // Hears what `onComplete` threw. Without it, that is an uncaught error.
+    // Hears what one of those threw. Without it, that is an uncaught error.
     Callback<const std::exception&> onError;
 };
 
@@ -36,13 +50,14 @@ public:
     void removeAll(const Animatable& target);
     bool isTweening(const Animatable& target) const;
 
-    // For the application: as a frame begins, and as it ends.
+    // For the application: before the frame listeners run, and after them.
     void countFrame() { ++m_frame; }
     void step();
 
 private:
     struct Running;
 
+    bool isDelayed(Running& running) const;
     void begin(Running& running);
     void advance(Running& running);
     double timeFor(const Tween& tween) const;

@@ -111,5 +111,16 @@ TEST_F(FactoryTest, OnlyTheFirstLaunchParametersCount)
     EXPECT_EQ(CTimeManager::getInstance().getTime(), 5000);
 }
 
+TEST_F(FactoryTest, EachMethodHasItsOwnAliases)
+{
+    Factory::registerPackage(Thing<Plain>());
+    Factory::METHOD = Factory::METHOD_CLASSALIAS;
+    EXPECT_EQ(Factory::getClass("thing"), nullptr);
+    Factory::registerPackage(Thing<Other>());
+    EXPECT_TRUE(Factory::getNewInstance<Other>("thing"));
+    Factory::METHOD = Factory::METHOD_DICTIONARY;
+    EXPECT_TRUE(Factory::getNewInstance<Plain>("thing"));
+}
+
 } // namespace
 } // namespace plumwick

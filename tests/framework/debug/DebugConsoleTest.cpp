@@ -91,7 +91,9 @@ TEST_F(DebugConsoleTest, RecallsAndCompletesLines)
         press(KeyEvent::TAB);
         EXPECT_EQ(textOf("console/input"), expected);
     }
-    EXPECT_EQ(enter(" 1").back(), "echo trace available");
+    app().input().text(" 1");
+    press(KeyEvent::TAB);
+    EXPECT_EQ(enter("").back(), "echo trace available");
 
     app().input().text("Show");
     press(KeyEvent::TAB);

@@ -2,6 +2,9 @@
 #include "framework/display/fx/CFXAlpha.h"
 #include "framework/display/fx/CFXEvent.h"
 #include "framework/display/fx/CTweenerAnimator.h"
+#include "framework/display/fx/CTweenerBaseObject.h"
+#include "runtime/display/Stage.h"
+#include "runtime/movie/Movie.h"
 
 namespace plumwick {
 namespace {
@@ -105,6 +108,58 @@ TEST_F(AnimationTest, AFadeWaitsOutItsPauseAndCallsBackUnlessItIsStopped)
     frames(30);
     EXPECT_EQ(target->alpha(), 0);
     EXPECT_THAT(calls, ElementsAre("fx_stopped"));
+}
+
+TEST_F(AnimationTest, AnAnimationThatAFrameScriptStartsReachesEveryKey)
+{
+    const auto movie = Movie::parse(R"(<movie><clip name="MAIN" length="2">
+        <frame at="2" do="send go; stop"/></clip></movie>)",
+                                    "test");
+    const auto clip = movie->create("MAIN");
+    app().stage().addChild(clip);
+    clip->listenOnce("go", this, [this] {
+        CTweenerAnimator animator(*target);
+        animator.addKeys("x", {{4, 100, note("out")}, {8, 20, note("back")}});
+        animator.process(note("done"));
+    });
+    frames(12);
+    EXPECT_EQ(target->x(), 20);
+    EXPECT_THAT(calls, ElementsAre("out", "back", "done"));
+}
+
+TEST_F(AnimationTest, ATweenRepeatsRoundsAndSkipsStepsAsAsked)
+{
+    std::vector<double> steps;
+    CTweenerBaseObject tween("target", 6);
+    tween.to = {{"x", 10}};
+    tween.useFrames = true;
+    tween.count = 2;
+    tween.rounded = true;
+    tween.skipUpdates = 2;
+    tween.onUpdate = {this, [&] { steps.push_back(target->x()); }};
+    app().tweens().add(*target, tween);
+    frames(20);
+    EXPECT_THAT(steps, ElementsAre(2, 7, 2, 7, 10));
+}
+
+TEST_F(AnimationTest, ATweenTellsOfItsStartAndOfBeingOverwritten)
+{
+    CTweenerBaseObject tween("target");
+    tween.to = {{"x", 30}};
+    tween.onOverwrite = note("overwritten");
+    tween.onComplete = note("done");
+    app().tweens().add(*target, tween);
+    tween.delay = 10;
+    tween.waitFrames = true;
+    tween.onStart = note("started");
+    app().tweens().add(*target, tween);
+
+    frames(9);
+    EXPECT_THAT(calls, IsEmpty());
+    frames(30);
+    EXPECT_THAT(takeCalls(), ElementsAre("overwritten", "started"));
+    frames();
+    EXPECT_THAT(calls, ElementsAre("done"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "../FakePage.h"
 #include "../FrameworkTest.h"
 #include "framework/alias/DrelSettings.h"
 #include "framework/display/CImageFromUrl.h"
@@ -110,6 +111,7 @@ TEST_F(ResourceTest, ACancelledLoadNeverCallsBackButAnUnloadedOneDoes)
     EXPECT_THAT(calls, ElementsAre("unloaded ok", "held ok"));
     EXPECT_EQ(resources().getLoader(id), nullptr);
 
+    takeLog();
     resources().cancel("7");
     EXPECT_THAT(takeLog(), ElementsAre("Error # Can't find file with id 7"));
 }
@@ -210,6 +212,32 @@ TEST_F(ResourceTest, APictureThatArrivesAfterItsClipHasGoneDoesNothing)
     turn([this] { picture("/face.png?2"); });
     frames(20);
     EXPECT_THAT(calls, IsEmpty());
+}
+
+TEST_F(ResourceTest, TheSecurityDomainOnlyCountsInsideAHostPage)
+{
+    const auto domainOfALoad = [this] {
+        resources().securityDomain = "example";
+        return resources().getLoader(load("/a.txt"))->loaderContext.securityDomain;
+    };
+    EXPECT_EQ(domainOfALoad(), "");
+    EXPECT_THAT(takeLog(), ElementsAre("LOCAL VERSION for SecurityDomain"));
+
+    restart();
+    const FakePage page;
+    EXPECT_EQ(domainOfALoad(), "example");
+}
+
+TEST_F(ResourceTest, APictureClipTakesWhatItGetsForAPictureWhateverTheAddress)
+{
+    server.serve("/face.movie", {R"(<movie><clip name="INTRUDER"/></movie>)"});
+    servePicture("/face.png", 4, 4);
+    const auto refused = picture("/face.movie");
+    frames();
+    const auto shown = picture("/face.png?token=a1gz7");
+    frames();
+    EXPECT_THAT(calls, ElementsAre("error_load", "loaded"));
+    EXPECT_FALSE(resources().getInstanceOf("INTRUDER"));
 }
 
 } // namespace

@@ -39,6 +39,7 @@ TEST_F(SoundManagerTest, PlaysTheNumberOfPassesAskedForOrEndlessly)
     frames(300);
     EXPECT_TRUE(channelOf(endless)->isPlaying());
 
+    takeLog();
     EXPECT_FALSE(sounds().playFromLibrary("unknown"));
     EXPECT_THAT(takeLog(), ElementsAre("Error # Sound cannot find name : unknown"));
 }
@@ -93,6 +94,20 @@ TEST_F(SoundManagerTest, ASoundFromAnAddressStartsWhenItHasComeUnlessItIsPausedO
     EXPECT_FALSE(holds(broken));
     sounds().togglePause(paused);
     EXPECT_TRUE(channelOf(paused));
+}
+
+TEST_F(SoundManagerTest, ASoundAskedForInTheBackgroundWaitsForTheToggle)
+{
+    app().setActive(false);
+    const std::string id = sounds().playFromLibrary(TUNE).value();
+    EXPECT_THAT(sent("sound"), IsEmpty());
+    app().setActive(true);
+    sounds().togglePause();
+    EXPECT_THAT(sentNames("sound"), ElementsAre(TUNE));
+
+    const Sound* sound = &channelOf(id)->sound();
+    EXPECT_TRUE(sounds().getSoundFromList(CSoundManager::SEARCH_BY_SOUND, sound));
+    EXPECT_FALSE(sounds().getSoundFromList(CSoundManager::SEARCH_BY_CHANNEL, sound));
 }
 
 } // namespace

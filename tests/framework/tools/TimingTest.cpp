@@ -29,6 +29,7 @@ TEST_F(TimingTest, AWaitCountsFramesWhichStandStillInTheBackground)
     {
         const Owner gone;
         CWaiter::after(1, {&gone, note("orphan")});
+        CWaiter::after(1, note("homeless"), makeRef<Container>().get());
     }
     frames();
     EXPECT_THAT(takeCalls(), ElementsAre("one", "none"));
