@@ -72,6 +72,27 @@ TEST_F(LoadingTest, ASlowOrHugeReplyIsAnErrorAndNeverHoldsUpAPoll)
     EXPECT_GT(polls, 10);
 }
 
+TEST_F(LoadingTest, WaitingInLineForAHostDoesNotCountAgainstARequestsTime)
+{
+    constexpr HttpClient::Id COUNT = 90;
+    server.serve("/busy", {.delay = 150ms});
+    CurlHttpClient http({.timeoutMs = 1500});
+    for (HttpClient::Id id = 1; id <= COUNT; ++id) {
+        http.start(id, {server.host() + "/busy"});
+    }
+    http.cancel(1);
+    http.cancel(COUNT);
+
+    HttpClient::Id answered = 0;
+    while (http.isBusy()) {
+        http.wait(10);
+        for (const auto& [id, response] : http.poll()) {
+            answered += response.ok ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(answered, COUNT - 2);
+}
+
 TEST_F(LoadingTest, MalformedContentIsAnErrorForTheCaller)
 {
     EXPECT_FALSE(XmlDocument("<a>\n<b></a>"));

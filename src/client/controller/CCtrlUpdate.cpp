@@ -21,6 +21,8 @@ using Version = std::vector<std::string>;
 
 // Major, minor and patch.
 constexpr std::size_t VERSION_PARTS = 3;
+// The file is one line. Reading megabytes in its place would hold up a frame.
+constexpr std::size_t MAX_CONFIGURATION_BYTES = 65536;
 // The reports know it by this spelling.
 constexpr std::string_view TRACKER_ACTION = "UDPATE_GAME";
 
@@ -84,7 +86,10 @@ void CCtrlUpdate::checkUpdate()
 void CCtrlUpdate::onConfigLoaded(const CResourceObject& result)
 {
     const auto configuration = CResourceManager::getInstance().takeText(result.ID);
-    if (configuration && isNewer(remoteVersionIn(*configuration), m_currentVersionNumber)) {
+    if (!configuration || configuration->size() > MAX_CONFIGURATION_BYTES) {
+        return;
+    }
+    if (isNewer(remoteVersionIn(*configuration), m_currentVersionNumber)) {
         openPopup();
     }
 }

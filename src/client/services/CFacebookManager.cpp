@@ -8,6 +8,7 @@
 #include "client/event/EventClient.h"
 #include "client/services/CDeviceServices.h"
 #include "client/services/CSocialShare.h"
+#include "client/services/VetReply.h"
 #include "client/ws/CWSTracker.h"
 #include "framework/debug/CDebug.h"
 #include "framework/events/CEventManager.h"
@@ -41,19 +42,6 @@ void announce(std::string_view event)
 void showNotice(std::string_view state)
 {
     CCtrlPopupNotice::getInstance().showPopup(state);
-}
-
-// A reply must not make the game load files of its own: its pictures are on the web, or the service's.
-void dropLocalAddresses(Json& value, const SocialNetwork& service)
-{
-    if (const auto url = textAt(value, "url"); url && !isWebAddress(*url) && !service.isOwnPicture(*url)) {
-        value.erase("url");
-    }
-    if (value.is_structured()) {
-        for (Json& member : value) {
-            dropLocalAddresses(member, service);
-        }
-    }
 }
 
 void grantInviteReward()
@@ -270,11 +258,10 @@ void CFacebookManager::requestFriends()
 void CFacebookManager::fetch(const std::string& path, const Json& parameters, std::string failureLine,
                              ReplyHandler take)
 {
-    const auto handOver = [this, take = std::move(take)](Json reply) {
+    const auto handOver = [this, take = std::move(take)](const Json& reply) {
         // A reply that a log-out has overtaken would bring back what the log-out has cleared.
         if (m_connected) {
-            dropLocalAddresses(reply, *m_service);
-            take(reply);
+            take(vetReply(reply, *m_service));
         }
     };
     m_service->requestGraph(path, SocialNetwork::Method::GET, parameters,

@@ -56,6 +56,9 @@ void CGoogleAnalytics::saveTracker(const Json& record)
     if (!m_arrayTracker) {
         m_arrayTracker = std::make_shared<Json>(Json::array());
     }
+    if (m_arrayTracker->size() >= MAX_QUEUED_RECORDS) {
+        m_arrayTracker->erase(0);
+    }
     m_arrayTracker->push_back(record);
     CCtrlMyData::getInstance().saveMyData();
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/io/JsonFwd.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace plumwick {
@@ -12,6 +13,10 @@ class Analytics;
 // offline. The queue is part of the save file, and leaves with the next record or the next start online.
 class CGoogleAnalytics {
 public:
+    // From here on a new record pushes out the oldest, so that the save file of a player who is never online
+    // stops growing.
+    static constexpr std::size_t MAX_QUEUED_RECORDS = 1000;
+
     static CGoogleAnalytics& getInstance();
 
     void init();

@@ -10,16 +10,25 @@ namespace {
 
 constexpr const char* PROTOCOLS = "http,https";
 constexpr long MAX_REDIRECTS = 5;
-constexpr long MAX_CONNECTIONS_TO_A_HOST = 6;
+constexpr long MAX_TRANSFERS_TO_A_HOST = 6;
 constexpr long FIRST_ERROR_STATUS = 400;
 constexpr std::chrono::milliseconds GRACE_AT_EXIT{300};
+
+// With its scheme and port.
+std::string_view hostOf(std::string_view url)
+{
+    return url.substr(0, url.find_first_of("/?#", url.find("//") + 2));
+}
 
 } // namespace
 
 class CurlHttpClient::Transfer {
 public:
     Transfer(CURLM* multi, const Request& request, const Limits& limits)
-        : m_multi(multi), m_easy(curl_easy_init()), m_maxBodyBytes(limits.maxBodyBytes)
+        : m_multi(multi),
+          m_easy(curl_easy_init()),
+          m_host(hostOf(request.url)),
+          m_maxBodyBytes(limits.maxBodyBytes)
     {
         curl_easy_setopt(m_easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
@@ -49,6 +58,7 @@ public:
     }
 
     bool is(const CURL* easy) const { return easy == m_easy; }
+    const std::string& host() const { return m_host; }
 
     Response finish(CURLcode result)
     {
@@ -80,6 +90,7 @@ private:
 
     CURLM* m_multi;
     CURL* m_easy;
+    std::string m_host;
     std::size_t m_maxBodyBytes;
     std::string m_body;
 };
@@ -108,14 +119,37 @@ void CurlHttpClient::start(Id id, const Request& request)
     if (m_multi == nullptr) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         m_multi = curl_multi_init();
-        curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, MAX_CONNECTIONS_TO_A_HOST);
     }
-    m_transfers[id] = std::make_unique<Transfer>(m_multi, request, m_limits);
+    const auto toSameHost = [host = hostOf(request.url)](const auto& each) {
+        return each.second->host() == host;
+    };
+    if (std::ranges::count_if(m_transfers, toSameHost) < MAX_TRANSFERS_TO_A_HOST) {
+        m_transfers[id] = std::make_unique<Transfer>(m_multi, request, m_limits);
+    } else {
+        m_waiting.emplace_back(id, request);
+    }
 }
 
 void CurlHttpClient::cancel(Id id)
 {
+    if (m_transfers.contains(id)) {
+        endTransfer(id);
+    } else {
+        m_waiting.remove_if([id](const auto& each) { return each.first == id; });
+    }
+}
+
+void CurlHttpClient::endTransfer(Id id)
+{
+    const std::string host = m_transfers.at(id)->host();
     m_transfers.erase(id);
+
+    const auto next =
+        std::ranges::find(m_waiting, host, [](const auto& each) { return hostOf(each.second.url); });
+    if (next != m_waiting.end()) {
+        m_transfers[next->first] = std::make_unique<Transfer>(m_multi, next->second, m_limits);
+        m_waiting.erase(next);
+    }
 }
 
 std::vector<std::pair<HttpClient::Id, Response>> CurlHttpClient::poll()
@@ -131,7 +165,7 @@ std::vector<std::pair<HttpClient::Id, Response>> CurlHttpClient::poll()
             m_transfers, [&](const auto& each) { return each.second->is(message->easy_handle); });
         if (message->msg == CURLMSG_DONE && found != m_transfers.end()) {
             finished.emplace_back(found->first, found->second->finish(message->data.result));
-            m_transfers.erase(found);
+            endTransfer(found->first);
         }
     }
     return finished;

@@ -2,6 +2,7 @@
 
 #include "runtime/platform/HttpClient.h"
 
+#include <list>
 #include <map>
 #include <memory>
 
@@ -9,6 +10,9 @@ namespace plumwick {
 
 // Web requests over libcurl. TLS is verified, only http and https are followed, and a reply that takes too
 // long or grows too large ends as an error.
+//
+// A host is asked only a few things at once. The others wait their turn here rather than in libcurl, which
+// would count the wait against their time and so drop the tail of a long line.
 class CurlHttpClient : public HttpClient {
 public:
     struct Limits {
@@ -31,10 +35,14 @@ public:
 private:
     class Transfer;
 
+    // Gives its place to the first request that waits for the same host.
+    void endTransfer(Id id);
+
     Limits m_limits;
     // Made for the first request: most runs never need the library.
     void* m_multi = nullptr;
     std::map<Id, std::unique_ptr<Transfer>> m_transfers;
+    std::list<std::pair<Id, Request>> m_waiting;
 };
 
 } // namespace plumwick

@@ -11,6 +11,8 @@
 #include "support/ServicesTest.h"
 #include "support/TestServer.h"
 
+#include <thread>
+
 namespace plumwick {
 namespace {
 
@@ -249,6 +251,58 @@ TEST_F(SocialNetworkTest, RepliesOfAnyShapeDoNoHarm)
         openMapWithoutTutorials();
         EXPECT_EQ(savedFile(), save);
     }
+}
+
+TEST_F(SocialNetworkTest, AHugeReplyIsNeitherKeptNorSaved)
+{
+    launch();
+    auto& replies = SandboxScript::current().replies;
+    replies["me/"] = toJsonText({{"id", "7"}, {"first_name", std::string(1'000'000, 'a')}});
+    replies["me/invitable_friends"] = toJsonText({{"data", Json(50'000, Json{{"first_name", "Al"}})}});
+    testing::internal::CaptureStderr();
+    logIn();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "to have no picture is no fault";
+
+    turn([] { player().saveMyData(); });
+    EXPECT_EQ(savedFile()["data"]["profile"]["firstname"], translate("COMMON_NAME_PLAYER"));
+    EXPECT_EQ(player().getProfile().friendsNotPlayers->size(), 2000U);
+}
+
+TEST_F(SocialNetworkTest, SlowPicturesHoldUpNothingAndFindNobodyOnceTheirPopupHasGone)
+{
+    using namespace std::chrono_literals;
+    TestServer server;
+    const std::string png = app().platform().images.encodePng(Image(8, 8));
+    server.serve("/late.png", {.body = png, .delay = 1s});
+    server.serve("/never.png", {.body = png, .delay = 1h});
+    const auto person = [&server](const char* id, const char* path) {
+        return Json{
+            {"id", id}, {"first_name", "Al"}, {"picture", {{"data", {{"url", server.host() + path}}}}}};
+    };
+    launch();
+    auto& replies = SandboxScript::current().replies;
+    replies["me/"] = toJsonText(person("1", "/never.png"));
+    replies["me/invitable_friends"] = toJsonText({{"data", {person("2", "/late.png")}}});
+    replies["42/scores"] = toJsonText({{"data", {{{"score", 2}, {"user", person("3", "/never.png")}}}}});
+    game->setWaitsForRequests(false);
+    logIn();
+    turn([] { player().harvestDailyBonus(); });
+    openMapWithoutTutorials();
+    EXPECT_TRUE(shows("map_friends_2"));
+    tap("marker_1");
+    await("FRIEND_CONTAINER");
+    awaitAndTap("POPUP_INTRO_EXTRO/bt_close");
+
+    const Json save = savedFile();
+    const CResourceManager& resources = CResourceManager::getInstance();
+    const LoadedFile* late = resources.getLoader(resources.getIDFromURL(server.host() + "/late.png").value());
+    ASSERT_EQ(late->picture, nullptr);
+    ASSERT_TRUE(waitUntil([late] {
+        std::this_thread::sleep_for(20ms);
+        return late->picture != nullptr;
+    }));
+    EXPECT_FALSE(shows("FRIEND_CONTAINER"));
+    EXPECT_EQ(savedFile(), save);
 }
 
 TEST_F(SocialNetworkTest, PicturesComeOnlyFromTheWebAndNamesArePlainText)

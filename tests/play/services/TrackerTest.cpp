@@ -60,10 +60,16 @@ TEST_F(TrackerTest, APostHasExactlyTheFieldsOfItsRecord)
     launch();
     const std::string now = std::to_string(app().now());
     act([] { CWSTracker::getInstance().track("TEST", "a&b=é", "TRY", {{"n", 1}}); });
-    Form expected{{"output", "JSON"},      {"d1", "TEST"},  {"d3", "a&b=é"},
-                  {"d2", "TRY"},           {"ts", now},     {"d4", R"({"version":")" + Application::version() + "\"}"},
-                  {"data", R"({"n":1})"},  {"uid", app().deviceId()},
-                  {"method", "tracker"},   {"context", "ANDROID"}};
+    Form expected{{"output", "JSON"},
+                  {"d1", "TEST"},
+                  {"d3", "a&b=é"},
+                  {"d2", "TRY"},
+                  {"ts", now},
+                  {"d4", R"({"version":")" + Application::version() + "\"}"},
+                  {"data", R"({"n":1})"},
+                  {"uid", app().deviceId()},
+                  {"method", "tracker"},
+                  {"context", "ANDROID"}};
     EXPECT_THAT(posts("TEST"), ElementsAre(expected));
     EXPECT_EQ(server.received().back().target, "/tracker.php?app=pwk_mobile_prod");
     EXPECT_EQ(server.received().back().method, "POST");
@@ -118,11 +124,30 @@ TEST_F(TrackerTest, TheFirstRecordOnlineTakesTheQueueAlong)
     EXPECT_EQ(savedFile()["data"]["trackers"], Json::array());
 }
 
+TEST_F(TrackerTest, AFullQueueKeepsItsLatestRecords)
+{
+    launch();
+    game->setNetwork(NetworkType::NONE);
+    const Json old = {{"d1", "TEST"}, {"d3", "old"}};
+    act([&old] {
+        CGoogleAnalytics::getInstance().parseTrack(Json(CGoogleAnalytics::MAX_QUEUED_RECORDS - 1, old));
+    });
+    track("1");
+    track("2");
+    track("3");
+
+    const Json queue = savedFile()["data"]["trackers"];
+    ASSERT_EQ(queue.size(), CGoogleAnalytics::MAX_QUEUED_RECORDS);
+    EXPECT_EQ(queue[queue.size() - 3]["d3"], "1");
+    EXPECT_EQ(queue.back()["d3"], "3");
+}
+
 TEST_F(TrackerTest, ADamagedQueueSendsWhatItCan)
 {
     launch();
     act([] {
-        const auto queue = parseJson(R"([7, null, "x", [], {"d1": "TEST", "d3": 5, "secret": 1}, {"d1": {}}])");
+        const auto queue =
+            parseJson(R"([7, null, "x", [], {"d1": "TEST", "d3": 5, "secret": 1}, {"d1": {}}])");
         CGoogleAnalytics::getInstance().parseTrack(*queue);
     });
     EXPECT_THAT(posts("TEST"), ElementsAre(Form{{"output", "JSON"}, {"d1", "TEST"}, {"d3", "5"}}));

@@ -17,7 +17,10 @@ protected:
         options.configuration["androidStoreLink"] = "https://store.example/details?id=plumwick";
     }
 
-    static std::string configuration(const std::string& attributes) { return "<data><update " + attributes + "/></data>"; }
+    static std::string configuration(const std::string& attributes)
+    {
+        return "<data><update " + attributes + "/></data>";
+    }
 
     // Whether a check of its own, in a game of version 1.2.3, opens the popup.
     bool offersUpdate(const TestServer::Reply& reply)
@@ -42,10 +45,12 @@ TEST_F(UpdateTest, OnlyANewerVersionForThisSystemIsOffered)
     for (const std::string version : {"1.2.4", "1.3.0", "2.0.0", "1.10.0", "1.3", "2", "1.2.4beta"}) {
         EXPECT_TRUE(offersUpdate({configuration("versionNumber='" + version + "'")})) << version;
     }
-    for (const std::string version : {"1.2.3", "1.1.9", "0.9.9", "1.2", "1.2.3.9", "", "v2", "1..9", "-2.0.0"}) {
+    for (const std::string version :
+         {"1.2.3", "1.1.9", "0.9.9", "1.2", "1.2.3.9", "", "v2", "1..9", "-2.0.0"}) {
         EXPECT_FALSE(offersUpdate({configuration("versionNumber='" + version + "'")})) << version;
     }
-    const std::string iosOnly = configuration("versionAndroid='1.0.0' versionIOS='2.0.0' versionNumber='3.0.0'");
+    const std::string iosOnly =
+        configuration("versionAndroid='1.0.0' versionIOS='2.0.0' versionNumber='3.0.0'");
     EXPECT_FALSE(offersUpdate({iosOnly}));
 
     options.os = Options::Os::IOS;
@@ -63,6 +68,7 @@ TEST_F(UpdateTest, ABadConfigurationOffersNothing)
     EXPECT_FALSE(offersUpdate({newer, 500}));
     EXPECT_FALSE(offersUpdate({newer.substr(0, newer.size() - 3)}));
     EXPECT_FALSE(offersUpdate({newer + std::string(std::size_t{9} << 20U, ' ')}));
+    EXPECT_FALSE(offersUpdate({configuration("versionNumber='9" + std::string(1'000'000, '.') + "'")}));
     EXPECT_FALSE(offersUpdate({"<data/>"}));
     EXPECT_FALSE(offersUpdate({std::string("\x89PNG\0\0\xff", 7)}));
     EXPECT_EQ(savedFile(), save);
@@ -91,7 +97,8 @@ TEST_F(UpdateTest, TheTitleMenuAsksOnceARunAndTheAnswerIsTracked)
 
 TEST_F(UpdateTest, ASlowServerHoldsUpNoFrameAndThePopupOpensOverTheMap)
 {
-    server.serve(CONFIG_PATH, {.body = configuration("versionNumber='99.0.0'"), .delay = std::chrono::seconds(2)});
+    server.serve(CONFIG_PATH,
+                 {.body = configuration("versionNumber='99.0.0'"), .delay = std::chrono::seconds(2)});
     game->setWaitsForRequests(false);
     launch();
     openMapWithoutTutorials();
