@@ -33,7 +33,7 @@ std::string_view prefixOf(CDebug::Level level)
     }
 }
 
-void write(std::string_view text, CDebug::Level level, const std::source_location& caller)
+void write(std::string_view text, CDebug::Level level, const SourcePlace& caller)
 {
     const std::string_view prefix = prefixOf(level);
     std::string detailed = fmt::format("{}{}", prefix, text);
@@ -53,7 +53,7 @@ void write(std::string_view text, CDebug::Level level, const std::source_locatio
 
 } // namespace
 
-void CDebug::log(std::string_view text, Level level, const std::source_location& caller)
+void CDebug::log(std::string_view text, Level level, const SourcePlace& caller)
 {
     if (!isLogging()) {
         return;
@@ -65,7 +65,7 @@ void CDebug::log(std::string_view text, Level level, const std::source_location&
     }
 }
 
-void CDebug::logError(const std::exception& error, const std::source_location& caller)
+void CDebug::logError(const std::exception& error, const SourcePlace& caller)
 {
     log(fmt::format("{}\n\tat {}", error.what(), callerTag(caller.function_name(), caller.line())),
         TRACE_ERROR);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "framework/debug/SourcePlace.h"
 #include "runtime/core/ClassWide.h"
 #include "runtime/io/JsonFwd.h"
 
 #include <exception>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -23,10 +23,9 @@ public:
     static inline ClassWide<bool> LOG_TIME{false};
 
     static void log(std::string_view text, Level level = TRACE_ECHO,
-                    const std::source_location& caller = std::source_location::current());
+                    const SourcePlace& caller = SourcePlace::current());
     // The error's message and, on a line of its own, the place where it was caught.
-    static void logError(const std::exception& error,
-                         const std::source_location& caller = std::source_location::current());
+    static void logError(const std::exception& error, const SourcePlace& caller = SourcePlace::current());
     // One line for each property, indented by its depth. Only the topmost lines have the given level.
     static void traceObject(const Json& object, int depth = 0, Level level = TRACE_ECHO);
 };

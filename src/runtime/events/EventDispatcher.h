@@ -3,7 +3,6 @@
 #include "runtime/core/Owner.h"
 #include "runtime/events/Event.h"
 
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,22 +17,24 @@ namespace plumwick {
 //
 // Every listener belongs to an owner and ends with it. A dispatch walks a snapshot of the listeners and
 // skips those removed meanwhile, so a handler may add and remove listeners or drop the dispatcher itself.
-// Listening again with the same type, owner and handler (the same member function, or the same lambda in
-// the source) keeps one registration.
+// Listening again with the same type, owner and handler (the same function, or the same lambda in the source)
+// keeps one registration.
 class EventDispatcher : public Owner {
 public:
     // The handler is a member function of the owner or any callable, and takes nothing or `const Event&`.
     template <class O, class Handler>
     void listen(std::string_view type, O* owner, Handler handler)
     {
-        add(type, *owner, identify(handler), adapt(owner, std::move(handler)), false);
+        std::string identity = identify(handler);
+        add(type, *owner, std::move(identity), adapt(owner, std::move(handler)), false);
     }
 
     // As `listen`, but the registration ends just before its first call.
     template <class O, class Handler>
     void listenOnce(std::string_view type, O* owner, Handler handler)
     {
-        add(type, *owner, identify(handler), adapt(owner, std::move(handler)), true);
+        std::string identity = identify(handler);
+        add(type, *owner, std::move(identity), adapt(owner, std::move(handler)), true);
     }
 
     // Removes the owner's listeners of one type, or of every type.
@@ -57,7 +58,7 @@ private:
     static std::string identify([[maybe_unused]] const Handler& handler)
     {
         std::string identity = typeid(Handler).name();
-        if constexpr (std::is_member_function_pointer_v<Handler>) {
+        if constexpr (std::is_member_function_pointer_v<Handler> || std::is_pointer_v<Handler>) {
             identity.append(reinterpret_cast<const char*>(&handler), sizeof handler);
         }
         return identity;
