@@ -124,6 +124,7 @@ Requests Requests::of(Asker asker)
     Requests requests;
     if (asker == Asker::SHEETS) {
         requests.addSources(sources / "runtime/services", true);
+        // A button here, though a tracker label in the game.
         requests.m_origins.emplace("SEND", "Requests.cpp");
         return requests;
     }
