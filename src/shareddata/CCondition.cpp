@@ -6,7 +6,8 @@ namespace plumwick {
 
 namespace shared {
 
-CCondition::CCondition(std::string_view resourceType, std::string_view key, double resourceQuantity, std::string_view operatorText)
+CCondition::CCondition(std::string_view resourceType, std::string_view key, double resourceQuantity,
+                       std::string_view operatorText)
     : CGameResource(of(resourceType, key, resourceQuantity)), comparison(operatorText)
 {}
 

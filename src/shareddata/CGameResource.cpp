@@ -9,7 +9,12 @@ namespace plumwick {
 
 CGameResource::CGameResource(std::string_view resourceType, int resourceValue, double resourceQuantity,
                              double resourcePercentage, int resourceMax, std::string_view key)
-    : type(resourceType), value(resourceValue), valueS(key), max(resourceMax), quantity(resourceQuantity), percentage(resourcePercentage)
+    : type(resourceType),
+      value(resourceValue),
+      valueS(key),
+      max(resourceMax),
+      quantity(resourceQuantity),
+      percentage(resourcePercentage)
 {}
 
 CGameResource CGameResource::of(std::string_view type, std::string_view key, double quantity)

@@ -2,6 +2,7 @@
 
 #include "runtime/io/JsonFwd.h"
 #include "runtime/io/Xml.h"
+
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "shareddata/CLevelDesc.h"
 
 #include "shareddata/values/XmlValues.h"
+
 #include <algorithm>
 
 namespace plumwick {
@@ -118,7 +119,8 @@ int CLevelDesc::getAchievementId(std::string_view objectiveType) const
     return found != achievements.end() ? static_cast<int>(found - achievements.begin()) : -1;
 }
 
-std::optional<std::vector<std::string>> CLevelDesc::getTagsByPrefix(std::string_view prefix, bool removePrefix) const
+std::optional<std::vector<std::string>> CLevelDesc::getTagsByPrefix(std::string_view prefix,
+                                                                    bool removePrefix) const
 {
     std::vector<std::string> matching;
     for (const std::string& tag : tags) {
@@ -131,7 +133,8 @@ std::optional<std::vector<std::string>> CLevelDesc::getTagsByPrefix(std::string_
 
 int CLevelDesc::getStarsByScore(int score) const
 {
-    const auto next = std::ranges::find_if(scoreSteps, [score](const auto& step) { return step.second > score; });
+    const auto next =
+        std::ranges::find_if(scoreSteps, [score](const auto& step) { return step.second > score; });
     return static_cast<int>(std::distance(scoreSteps.begin(), next));
 }
 

@@ -4,6 +4,7 @@
 #include "shareddata/CData.h"
 #include "shareddata/CGameResource.h"
 #include "shareddata/IdMap.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -32,7 +33,8 @@ public:
     int getAchievementValue(std::string_view objectiveType) const;
     int getAchievementId(std::string_view objectiveType) const;
     // Nothing when no tag begins with the prefix.
-    std::optional<std::vector<std::string>> getTagsByPrefix(std::string_view prefix, bool removePrefix = true) const;
+    std::optional<std::vector<std::string>> getTagsByPrefix(std::string_view prefix,
+                                                            bool removePrefix = true) const;
     // How many score steps the score has reached; the exact form adds the share of the way to the next.
     int getStarsByScore(int score) const;
     double getExactStarsByScore(int score) const;

@@ -55,7 +55,9 @@ void LevelPopupTest::grant(std::string_view type, std::string_view key)
 
 void LevelPopupTest::setCash(int amount)
 {
-    const auto cash = [](int quantity) { return CGameResource::of(Constants::TYPE_CURRENCY, Constants::TYPE_HARDCURRENCY, quantity); };
+    const auto cash = [](int quantity) {
+        return CGameResource::of(Constants::TYPE_CURRENCY, Constants::TYPE_HARDCURRENCY, quantity);
+    };
     turn([&] {
         player().spend({cash(player().hardCurrency())});
         player().addResource(cash(amount));
@@ -79,7 +81,9 @@ int LevelPopupTest::frameOf(const std::string& path) const
 
 std::string LevelPopupTest::markOf(const std::string& line) const
 {
-    const auto markIfDrawn = [&](const std::string& kind) { return frameOf(line + "/" + kind + "mark") > 1 ? kind : ""; };
+    const auto markIfDrawn = [&](const std::string& kind) {
+        return frameOf(line + "/" + kind + "mark") > 1 ? kind : "";
+    };
     return markIfDrawn("check") + markIfDrawn("fail");
 }
 
@@ -92,7 +96,9 @@ std::vector<std::string> LevelPopupTest::faultyTexts()
 
 void LevelPopupTest::record(EventDispatcher& popup, std::string_view finishedEvent)
 {
-    for (const std::string_view type : {finishedEvent, EventGame::CLOSE, EventGame::PLAY_GAME, EventGame::REPLAY_GAME, EventClient::ACTIVE_BOOSTER_ENDGAME, EventClient::ACTIVE_BOOSTER_ENDGAME_FREE}) {
+    for (const std::string_view type :
+         {finishedEvent, EventGame::CLOSE, EventGame::PLAY_GAME, EventGame::REPLAY_GAME,
+          EventClient::ACTIVE_BOOSTER_ENDGAME, EventClient::ACTIVE_BOOSTER_ENDGAME_FREE}) {
         popup.listen(type, this, [this](const Event& event) { events.push_back(event.type); });
     }
 }

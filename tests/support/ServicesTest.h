@@ -25,7 +25,10 @@ protected:
 
     ServicesTest() { options.services = Options::ServiceSet::SANDBOX; }
 
-    static void script(std::string_view name, Behaviour behaviour) { SandboxScript::current().set(name, behaviour); }
+    static void script(std::string_view name, Behaviour behaviour)
+    {
+        SandboxScript::current().set(name, behaviour);
+    }
     static CCtrlMyData& player() { return CCtrlMyData::getInstance(); }
 
     // These two keep the calls of the run that ends.
@@ -108,7 +111,8 @@ protected:
     void overhear(std::initializer_list<std::string_view> types)
     {
         for (const std::string_view type : types) {
-            CEventManager::getInstance().listen(type, this, [this](const Event& event) { heard.push_back(event.type); });
+            CEventManager::getInstance().listen(type, this,
+                                                [this](const Event& event) { heard.push_back(event.type); });
         }
     }
 

@@ -5,6 +5,7 @@
 #include "framework/alias/Factory.h"
 #include "framework/debug/CDebug.h"
 #include "runtime/Application.h"
+
 #include <algorithm>
 #include <array>
 
@@ -89,7 +90,8 @@ void Settings::useProductionServices()
     URL_TRACKER = addressOn("trackerHost", "/tracker.php?app=pwk_mobile_prod");
     URL_OG = addressOn("storyHost", "/og.php?og=");
     URL_IMG = addressOn("contentHost", "/media/images/asset/");
-    URL_CONFIG_MOBILE = addressOn("contentHost", "/media/mobile/configMobile.xml?nocache=" + std::to_string(app().now()));
+    URL_CONFIG_MOBILE =
+        addressOn("contentHost", "/media/mobile/configMobile.xml?nocache=" + std::to_string(app().now()));
     CFacebookManager::FACEBOOK_APP_ID = app().options().configured("facebookAppId");
 }
 

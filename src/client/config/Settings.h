@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/alias/DrelSettings.h"
+
 #include <string>
 #include <string_view>
 

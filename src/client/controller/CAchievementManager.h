@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/data/CAchievData.h"
+
 #include <functional>
 #include <set>
 #include <string>

@@ -3,6 +3,7 @@
 #include "client/config/Constants.h"
 #include "client/controller/CCtrlMyData.h"
 #include "runtime/core/Singles.h"
+
 #include <algorithm>
 #include <array>
 
@@ -16,7 +17,13 @@ constexpr std::string_view STORY_POSITION = "level.story";
 // Statistics that conditions may name but the game does not keep. They read 0, where a resource never held
 // reads -1.
 constexpr auto UNKEPT_STATISTICS = std::to_array<std::string_view>({
-    "level.star", "level.last", "level.nb", "level.highscore", "level.threeStars", "chapter.nb", "chapter.last", "chapter.star", "currency.use", "currency.win", "star.nb", "collection.nb", "booster.buy", "booster.use", "game.time", "game.bronze", "game.silver", "game.gold", "game.slowDown", "game.found", "game.start", "game.score", "game.friends", "gameplay.success", "offer.collect", "sponsor.collect", "user.visit", "user.publish", "daily.visit", "daily.lbStars", "request.accept", "request.create", "isFan", "engagement.level", "lifetime",
+    "level.star",      "level.last",     "level.nb",     "level.highscore",  "level.threeStars",
+    "chapter.nb",      "chapter.last",   "chapter.star", "currency.use",     "currency.win",
+    "star.nb",         "collection.nb",  "booster.buy",  "booster.use",      "game.time",
+    "game.bronze",     "game.silver",    "game.gold",    "game.slowDown",    "game.found",
+    "game.start",      "game.score",     "game.friends", "gameplay.success", "offer.collect",
+    "sponsor.collect", "user.visit",     "user.publish", "daily.visit",      "daily.lbStars",
+    "request.accept",  "request.create", "isFan",        "engagement.level", "lifetime",
 });
 
 template <class List, class Test>
@@ -51,7 +58,8 @@ bool CConditionsManager::checkConditions(const ConditionList& conditions, bool l
 
 bool CConditionsManager::checkConditions(const ResourceList& conditions, bool /*lockLevel*/) const
 {
-    return anyGroupHolds(conditions, [this](const CGameResource& entry) { return checkConditionLockLevel(entry); });
+    return anyGroupHolds(conditions,
+                         [this](const CGameResource& entry) { return checkConditionLockLevel(entry); });
 }
 
 bool CConditionsManager::checkCondition(const CCondition& condition) const

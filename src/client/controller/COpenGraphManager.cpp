@@ -31,7 +31,8 @@ Wording wordingOf(std::string_view type, std::string_view id)
     if (const CChapterData* chapter = map.getChapterById(id); chapter && type == Constants::TYPE_CHAPTER_OG) {
         return {translate("OG_CHAPTER_TITLE", {{"[VALUE]", chapter->idStory}}), translate("OG_CHAPTER_DESC")};
     }
-    if (const CBoosterData* boost = CStatics::getInstance().getBoost(id); boost && type == Constants::TYPE_BOOSTER_OG) {
+    if (const CBoosterData* boost = CStatics::getInstance().getBoost(id);
+        boost && type == Constants::TYPE_BOOSTER_OG) {
         return {translate(boost->title), translate("OG_BOOSTER_DESC")};
     }
     if (type == Constants::TYPE_SPECIAL_ITEM_OG) {
@@ -52,7 +53,8 @@ void COpenGraphManager::parseOpenGraph(XmlNode root)
 {
     m_storyNames.clear();
     for (const XmlNode row : root.child("openGraphs").children("openGraph")) {
-        m_storyNames[textAttribute(row, "type")].try_emplace(textAttribute(row, "id"), textAttribute(row, "urlOG"));
+        m_storyNames[textAttribute(row, "type")].try_emplace(textAttribute(row, "id"),
+                                                             textAttribute(row, "urlOG"));
     }
 }
 
@@ -66,7 +68,8 @@ std::string COpenGraphManager::getUrlOG(std::string_view type, std::string_view 
 void COpenGraphManager::callOpenGraph(std::string_view action, std::string_view type, std::string_view id,
                                       const void* /*object*/, bool /*flag*/, bool explicitlyShared)
 {
-    Story story{std::string(action), std::string(type), std::string(id), getUrlOG(type, id), explicitlyShared};
+    Story story{std::string(action), std::string(type), std::string(id), getUrlOG(type, id),
+                explicitlyShared};
     if (story.url.empty()) {
         return;
     }
@@ -105,8 +108,8 @@ void COpenGraphManager::post(const Story& story)
     og["title"] = wording.title;
     og["image"]["url"] = settings.URL_IMG + "opengraph/" + upperCased(story.id) + ".jpg";
     og["description"] = wording.description;
-    CFacebookManager::getInstance().facebookOpenGraphDialog(settings.APP_NAME + ":" + story.action, story.type,
-                                                            story.explicitlyShared, properties);
+    CFacebookManager::getInstance().facebookOpenGraphDialog(settings.APP_NAME + ":" + story.action,
+                                                            story.type, story.explicitlyShared, properties);
 }
 
 } // namespace plumwick

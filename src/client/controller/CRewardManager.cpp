@@ -12,6 +12,7 @@
 #include "client/services/CGooglePlay.h"
 #include "client/ws/CWSTracker.h"
 #include "runtime/core/Singles.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -41,7 +42,8 @@ void reportMilestone(int story)
 
 void trackNextChapter()
 {
-    const std::int64_t current = CChapterData::numberOf(CCtrlMyData::getInstance().getCurrentChapterId()).value_or(0);
+    const std::int64_t current =
+        CChapterData::numberOf(CCtrlMyData::getInstance().getCurrentChapterId()).value_or(0);
     const std::string next = std::string(Constants::TRACKER_CHAPTER) + std::to_string(current + 1);
     CWSTracker::getInstance().track("CHAPTER", Constants::TRACKER_AVAILABLE, next);
 }
@@ -57,7 +59,8 @@ ResourceList CRewardManager::assembleRewards(const ResourceList& rewards)
 {
     ResourceList merged;
     for (const CGameResource& reward : rewards) {
-        const auto same = std::ranges::find_if(merged, [&](const CGameResource& other) { return other.hasSameKey(reward); });
+        const auto same = std::ranges::find_if(
+            merged, [&](const CGameResource& other) { return other.hasSameKey(reward); });
         if (same != merged.end()) {
             same->quantity += reward.quantity;
         } else {
@@ -142,13 +145,17 @@ void CRewardManager::applyRewards(const CLevelDescClient& level)
     m_lastRewards = play.win ? level.rewardsWin : level.rewardsLoose;
     startTask = false;
     winBadgeTime = false;
-    winBadgeBase = play.win && earnBadge(level, Constants::TYPE_BADGE_BASE, Constants::TRACKER_BADGE_BASE, CLevelDescClient::STEP_BASE);
-    winBadgeBooster = unaided && earnBadge(level, Constants::TYPE_BADGE_BOOSTER, Constants::TRACKER_BADGE_BOOSTER, CLevelDescClient::STEP_BOOSTER);
-    winBadgeHit = withinLimit && earnBadge(level, Constants::TYPE_BADGE_HIT, Constants::TRACKER_BADGE_HIT, CLevelDescClient::STEP_HIT);
+    winBadgeBase = play.win && earnBadge(level, Constants::TYPE_BADGE_BASE, Constants::TRACKER_BADGE_BASE,
+                                         CLevelDescClient::STEP_BASE);
+    winBadgeBooster = unaided && earnBadge(level, Constants::TYPE_BADGE_BOOSTER,
+                                           Constants::TRACKER_BADGE_BOOSTER, CLevelDescClient::STEP_BOOSTER);
+    winBadgeHit = withinLimit && earnBadge(level, Constants::TYPE_BADGE_HIT, Constants::TRACKER_BADGE_HIT,
+                                           CLevelDescClient::STEP_HIT);
     addRewards(m_lastRewards);
 }
 
-bool CRewardManager::earnBadge(const CLevelDescClient& level, std::string_view badgeType, std::string_view action, int step)
+bool CRewardManager::earnBadge(const CLevelDescClient& level, std::string_view badgeType,
+                               std::string_view action, int step)
 {
     if (CCtrlMyData::getInstance().owns(badgeType, level.id)) {
         return false;

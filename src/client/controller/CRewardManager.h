@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/data/CLevelDescClient.h"
+
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,8 @@ private:
     void grantNewLevel(const CGameResource& reward);
     void grantNewTask(const CGameResource& reward);
     void postScore(int story);
-    bool earnBadge(const CLevelDescClient& level, std::string_view badgeType, std::string_view action, int step);
+    bool earnBadge(const CLevelDescClient& level, std::string_view badgeType, std::string_view action,
+                   int step);
 
     ResourceList m_lastRewards;
     bool m_askPermScoreApi = false;

@@ -3,6 +3,7 @@
 #include "runtime/core/Callback.h"
 #include "runtime/core/Owner.h"
 #include "runtime/io/JsonFwd.h"
+
 #include <functional>
 #include <optional>
 #include <string>

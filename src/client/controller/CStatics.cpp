@@ -6,6 +6,7 @@
 #include "runtime/core/Singles.h"
 #include "shareddata/values/Numbers.h"
 #include "shareddata/values/XmlValues.h"
+
 #include <map>
 
 namespace plumwick {
@@ -24,7 +25,8 @@ void CStatics::parseEntities(XmlNode root)
 
     const XmlNode firstCurrency = root.child("currencyList").child("currency");
     m_currencies[std::string(Constants::TYPE_HARDCURRENCY)] = CCurrencyData(firstCurrency);
-    m_currencies[std::string(Constants::TYPE_SOFTCURRENCY)] = CCurrencyData(firstCurrency.next_sibling("currency"));
+    m_currencies[std::string(Constants::TYPE_SOFTCURRENCY)] =
+        CCurrencyData(firstCurrency.next_sibling("currency"));
 
     m_energy = CEnergyData(root.child("energyList").child("energy"));
 }

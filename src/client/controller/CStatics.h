@@ -4,6 +4,7 @@
 #include "client/data/CCardDailyBonus.h"
 #include "client/data/CEnergyData.h"
 #include "shareddata/IdMap.h"
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/data/CTipsData.h"
+
 #include <vector>
 
 namespace plumwick {

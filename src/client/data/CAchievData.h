@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/data/CCondition.h"
+
 #include <string>
 
 namespace plumwick {

@@ -4,6 +4,7 @@
 #include "client/controller/CConditionsManager.h"
 #include "client/controller/CCtrlMyData.h"
 #include "shareddata/values/XmlValues.h"
+
 #include <algorithm>
 
 namespace plumwick {

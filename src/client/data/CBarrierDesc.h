@@ -2,6 +2,7 @@
 
 #include "client/data/CCondition.h"
 #include "runtime/graphics/Geometry.h"
+
 #include <string>
 #include <string_view>
 

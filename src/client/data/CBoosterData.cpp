@@ -24,7 +24,8 @@ CBoosterData CBoosterData::parseXml(XmlNode element)
 
     booster.arrayCost = readChildren(element.child("costs"), "cost", CGameResource::parseXml);
     booster.actions = readChildren(element.child("actions"), "action", CGameResource::parseXml);
-    booster.unlocks = readChildren(element.child("unlockConditions"), "unlockCondition", CGameResource::parseXml);
+    booster.unlocks =
+        readChildren(element.child("unlockConditions"), "unlockCondition", CGameResource::parseXml);
     booster.isNotBlocked = booster.unlocks.empty();
     return booster;
 }

@@ -3,6 +3,7 @@
 #include "client/data/CBarrierDesc.h"
 #include "client/data/CLevelDescClient.h"
 #include "client/data/CTaskData.h"
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shareddata/CCondition.h"
+
 #include <vector>
 
 namespace plumwick {

@@ -5,8 +5,12 @@
 namespace plumwick {
 
 CCurrencyData::CCurrencyData(XmlNode element)
-    : max(intAttribute(element, "maxDefault")), icon(textAttribute(element, "icon")), title(textAttribute(element, "title")),
-      nbDefault(intAttribute(element, "quantity")), timeReload(intAttribute(element, "timerReload")), desc(textAttribute(element, "desc"))
+    : max(intAttribute(element, "maxDefault")),
+      icon(textAttribute(element, "icon")),
+      title(textAttribute(element, "title")),
+      nbDefault(intAttribute(element, "quantity")),
+      timeReload(intAttribute(element, "timerReload")),
+      desc(textAttribute(element, "desc"))
 {}
 
 } // namespace plumwick

@@ -26,7 +26,8 @@ CLevelData CLevelData::parseXml(XmlNode root)
     int faces = 0;
     for (CTileData& tile : readChildren(grid, "tile", CTileData::parseXml)) {
         if (tile.x >= level.width || tile.y >= level.height) {
-            throw std::runtime_error("the tile at " + std::to_string(tile.x) + ", " + std::to_string(tile.y) + " is outside the grid");
+            throw std::runtime_error("the tile at " + std::to_string(tile.x) + ", " + std::to_string(tile.y) +
+                                     " is outside the grid");
         }
         tile.index = tile.y * level.width + tile.x;
         faces += tile.isWall() ? 0 : 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/data/CTileData.h"
+
 #include <map>
 #include <optional>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "client/config/Constants.h"
 #include "shareddata/values/XmlValues.h"
+
 #include <algorithm>
 
 namespace plumwick {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shareddata/CLevelDesc.h"
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include "client/data/CChapterData.h"
 #include "shareddata/IdMap.h"
+
 #include <string>
 
 namespace plumwick {

@@ -4,6 +4,7 @@
 #include "framework/debug/CDebug.h"
 #include "runtime/core/Singles.h"
 #include "runtime/io/Json.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -51,14 +52,16 @@ CGameResource* CMyData::held(std::string_view type, std::string_view key)
 
 void CMyData::setResource(const CGameResource& resource)
 {
-    m_resources[resource.type].try_emplace(resource.valueS, resource).first->second.quantity = resource.quantity;
+    m_resources[resource.type].try_emplace(resource.valueS, resource).first->second.quantity =
+        resource.quantity;
 }
 
 void CMyData::addResource(const CGameResource& resource)
 {
     if (CGameResource* owned = held(resource.type, resource.valueS)) {
         // The save file holds nothing beyond an int, and would read more as 0.
-        owned->quantity = std::min<double>(owned->quantity + resource.quantity, std::numeric_limits<int>::max());
+        owned->quantity =
+            std::min<double>(owned->quantity + resource.quantity, std::numeric_limits<int>::max());
     } else {
         setResource(resource);
     }
@@ -69,7 +72,8 @@ void CMyData::spendResource(const CGameResource& resource)
     if (CGameResource* owned = held(resource.type, resource.valueS)) {
         owned->quantity -= resource.quantity;
     } else {
-        CDebug::log("Resource not owned " + resource.type + " [" + resource.valueS + "]", CDebug::TRACE_ERROR);
+        CDebug::log("Resource not owned " + resource.type + " [" + resource.valueS + "]",
+                    CDebug::TRACE_ERROR);
     }
 }
 

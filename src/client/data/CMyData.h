@@ -6,6 +6,7 @@
 #include "client/data/CSaveTask.h"
 #include "shareddata/CGameResource.h"
 #include "shareddata/IdMap.h"
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 #include "runtime/io/Json.h"
 #include "runtime/time/LocalTime.h"
 #include "shareddata/values/JsonValues.h"
+
 #include <tuple>
 
 namespace plumwick {

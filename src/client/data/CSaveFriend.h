@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/io/JsonFwd.h"
+
 #include <map>
 #include <string>
 #include <vector>

@@ -10,6 +10,7 @@
 #include "runtime/Application.h"
 #include "runtime/io/Json.h"
 #include "shareddata/values/JsonValues.h"
+
 #include <algorithm>
 
 namespace plumwick {

@@ -3,6 +3,7 @@
 #include "client/data/CSaveFriend.h"
 #include "runtime/core/Owned.h"
 #include "shareddata/IdMap.h"
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -3,6 +3,7 @@
 #include "runtime/Application.h"
 #include "runtime/io/Json.h"
 #include "shareddata/values/JsonValues.h"
+
 #include <algorithm>
 
 namespace plumwick {
@@ -53,7 +54,8 @@ double CSavePromo::getLastTimePromo(std::string_view name, std::string_view kind
 void CSavePromo::setLastTimePromo(std::string_view name, std::string_view kind)
 {
     const auto now = static_cast<double>(app().now());
-    append(promotions[std::string(name)], {.date = now, .type = std::string(kind), .name = std::string(name)});
+    append(promotions[std::string(name)],
+           {.date = now, .type = std::string(kind), .name = std::string(name)});
 }
 
 } // namespace plumwick

@@ -2,6 +2,7 @@
 
 #include "runtime/io/JsonFwd.h"
 #include "shareddata/IdMap.h"
+
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/io/JsonFwd.h"
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace plumwick {
 
 // The record of the play that is running or has just ended. The level screen writes it; rewards, the level's

@@ -6,7 +6,8 @@
 
 namespace plumwick {
 
-std::optional<CSolutionData> CSolutionData::fromText(std::string_view text, std::string_view fileName, const CLevelData& level)
+std::optional<CSolutionData> CSolutionData::fromText(std::string_view text, std::string_view fileName,
+                                                     const CLevelData& level)
 {
     return readLevelFile(text, fileName, [&level](XmlNode root) {
         CSolutionData solution = parseXml(root);
@@ -28,7 +29,8 @@ CSolutionData CSolutionData::parseXml(XmlNode root)
     if (!steps) {
         throw std::runtime_error("it has no <map> element");
     }
-    return {readChildren(steps, "tile", [](XmlNode step) { return requiredIntAttribute(step, "index", 0, LAST_CELL); })};
+    return {readChildren(steps, "tile",
+                         [](XmlNode step) { return requiredIntAttribute(step, "index", 0, LAST_CELL); })};
 }
 
 } // namespace plumwick

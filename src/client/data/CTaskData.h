@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shareddata/CGameResource.h"
+
 #include <string>
 
 namespace plumwick {

@@ -2,6 +2,7 @@
 
 #include "shareddata/values/Numbers.h"
 #include "shareddata/values/XmlValues.h"
+
 #include <limits>
 #include <stdexcept>
 
@@ -29,7 +30,8 @@ void checkPlayable(const CTileData& tile)
     const bool hasCounter = (tile.isBomb() || tile.isFreeze()) && tile.countInit >= 0;
     const bool canFire = tile.isCannon() && isDirection(tile.value);
     if (!tile.gameplay.empty() && !hasCounter && !canFire) {
-        throw std::runtime_error("there is no \"" + tile.gameplay + "\" tile of value \"" + tile.value + "\"");
+        throw std::runtime_error("there is no \"" + tile.gameplay + "\" tile of value \"" + tile.value +
+                                 "\"");
     }
 }
 

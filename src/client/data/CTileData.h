@@ -2,6 +2,7 @@
 
 #include "client/config/Constants.h"
 #include "runtime/io/Xml.h"
+
 #include <string>
 #include <string_view>
 

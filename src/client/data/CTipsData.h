@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/io/Xml.h"
+
 #include <optional>
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include "runtime/core/Report.h"
 #include "runtime/io/Xml.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>

@@ -33,7 +33,8 @@ void CAdMob::init()
         return;
     }
     m_adUnits = {app().options().configured("adUnitId"), app().options().configured("secondAdUnitId")};
-    m_service->configure(m_adUnits, {this, [this](const Advertisements::Notice& notice) { onNotice(notice); }});
+    m_service->configure(m_adUnits,
+                         {this, [this](const Advertisements::Notice& notice) { onNotice(notice); }});
     CDebug::log("Advertisements version " + m_service->version());
     if (Settings::current().CONTEXT_DEV) {
         m_service->markAsTestDevice();

@@ -36,8 +36,10 @@ void CAttribution::init()
         return;
     }
     const Settings& settings = Settings::current();
-    m_env = settings.DEBUG || settings.CONTEXT_DEV ? Attribution::Mode::SANDBOX : Attribution::Mode::PRODUCTION;
-    m_service->start({.appToken = app().options().configured("attributionAppToken"), .mode = m_env, .verbose = true});
+    m_env =
+        settings.DEBUG || settings.CONTEXT_DEV ? Attribution::Mode::SANDBOX : Attribution::Mode::PRODUCTION;
+    m_service->start(
+        {.appToken = app().options().configured("attributionAppToken"), .mode = m_env, .verbose = true});
     m_service->setOffline(!CDeviceServices::getInstance().checkNetworkAvailable());
     IsEnabled();
 }

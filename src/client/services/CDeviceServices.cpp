@@ -67,7 +67,8 @@ void CDeviceServices::scheduleNotification()
 void CDeviceServices::scheduleRepeatingNotification()
 {
     if (m_service != nullptr) {
-        auto weekly = reminder(REPEATING_NOTIFICATION_ID, Device::WEEK, "MOBILE_LOCAL_NOTIF_7_", WEEKLY_TEXTS);
+        auto weekly =
+            reminder(REPEATING_NOTIFICATION_ID, Device::WEEK, "MOBILE_LOCAL_NOTIF_7_", WEEKLY_TEXTS);
         weekly.period = Device::WEEK;
         m_service->schedule(weekly);
     }

@@ -124,8 +124,8 @@ void CGameCenter::onAuthenticated()
 {
     ++inCount;
     const GameServices::Player player = m_service->player();
-    CDebug::log(fmt::format("[{}/{}] auth player:{}={},underage?{}", inCount, outCount, player.name, player.id,
-                            player.underage));
+    CDebug::log(fmt::format("[{}/{}] auth player:{}={},underage?{}", inCount, outCount, player.name,
+                            player.id, player.underage));
 }
 
 } // namespace plumwick

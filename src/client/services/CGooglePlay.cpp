@@ -7,8 +7,9 @@
 #include "runtime/core/Singles.h"
 #include "runtime/services/Services.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace plumwick {
 
@@ -18,7 +19,8 @@ void takeAchievements(const std::vector<GameServices::Achievement>& loaded)
 {
     CAchievementManager& manager = CAchievementManager::getInstance();
     for (const GameServices::Achievement& achievement : loaded) {
-        const auto own = std::ranges::find(manager.achievements(), achievement.id, &CAchievData::idGooglePlay);
+        const auto own =
+            std::ranges::find(manager.achievements(), achievement.id, &CAchievData::idGooglePlay);
         if (achievement.unlocked && own != manager.achievements().end()) {
             manager.addAchievWon(own->id);
         }
@@ -39,7 +41,8 @@ void logLeaderboards(const std::vector<std::string>& names)
 } // namespace
 
 CGooglePlay::CGooglePlay()
-    : GameServicesWrapper("Not signed in!"), TEST_LEADERBOARD_ID(app().options().configured("googlePlayLeaderboardId"))
+    : GameServicesWrapper("Not signed in!"),
+      TEST_LEADERBOARD_ID(app().options().configured("googlePlayLeaderboardId"))
 {}
 
 CGooglePlay& CGooglePlay::getInstance()

@@ -10,8 +10,8 @@ namespace plumwick {
 
 struct CAchievData;
 
-// What the wrappers of the two systems' game services share: the start, and the guard that drops every request
-// until the service runs and the player is signed in. Nothing is queued or retried.
+// What the wrappers of the two systems' game services share: the start, and the guard that drops every
+// request until the service runs and the player is signed in. Nothing is queued or retried.
 class GameServicesWrapper : public Owner {
 protected:
     explicit GameServicesWrapper(std::string_view signedOutLine) : m_signedOutLine(signedOutLine) {}

@@ -20,7 +20,10 @@ public:
     {
         return name == VOLUME ? std::optional(CAudioManagerClient::volMusic()) : std::nullopt;
     }
-    void setProperty(std::string_view /*name*/, double value) override { CAudioManagerClient::setVolMusic(value); }
+    void setProperty(std::string_view /*name*/, double value) override
+    {
+        CAudioManagerClient::setVolMusic(value);
+    }
     Lease animationLease() const override { return lease(); }
 };
 

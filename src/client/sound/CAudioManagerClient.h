@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/ClassWide.h"
+
 #include <string>
 #include <string_view>
 

@@ -8,7 +8,9 @@ namespace plumwick {
 // runtime does for every bitmap.
 class CImageFromUrlClient : public CImageFromUrl {
 public:
-    static Ref<CImageFromUrlClient> fromFile(std::string_view url, std::string_view domain = CResourceManager::CURRENT_DOMAIN, bool prefix = true, bool reload = false)
+    static Ref<CImageFromUrlClient> fromFile(std::string_view url,
+                                             std::string_view domain = CResourceManager::CURRENT_DOMAIN,
+                                             bool prefix = true, bool reload = false)
     {
         return CImageFromUrl::fromFile<CImageFromUrlClient>(url, domain, prefix, reload);
     }

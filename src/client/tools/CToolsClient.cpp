@@ -6,31 +6,36 @@
 #include "runtime/display/Button.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+
 #include <algorithm>
 
 namespace plumwick {
 
-void CToolsClient::setText(TextField& field, std::string_view key, const Replacements& pairs, std::string_view font)
+void CToolsClient::setText(TextField& field, std::string_view key, const Replacements& pairs,
+                           std::string_view font)
 {
     CTextFormatManager::applyFontToTextField(field, font);
     field.setText(translate(key, pairs));
 }
 
-void CToolsClient::setLabel(Button& button, std::string_view key, const Replacements& pairs, std::string_view fieldName)
+void CToolsClient::setLabel(Button& button, std::string_view key, const Replacements& pairs,
+                            std::string_view fieldName)
 {
     for (const auto& state : button.states()) {
         setText(state->text(fieldName), key, pairs);
     }
 }
 
-void CToolsClient::formatTextInButton(Button& button, std::string_view fieldName, int /*size*/, std::string_view key, std::string_view font)
+void CToolsClient::formatTextInButton(Button& button, std::string_view fieldName, int /*size*/,
+                                      std::string_view key, std::string_view font)
 {
     for (const auto& state : button.states()) {
         setText(state->text(fieldName), key, {}, font);
     }
 }
 
-void CToolsClient::formatTextInClipInButton(Button& button, std::string_view fieldName, int /*size*/, std::string_view key, std::string_view font)
+void CToolsClient::formatTextInClipInButton(Button& button, std::string_view fieldName, int /*size*/,
+                                            std::string_view key, std::string_view font)
 {
     for (const auto& state : button.states()) {
         setText(dynamic_cast<Container&>(state->childAt(1)).text(fieldName), key, {}, font);
@@ -55,7 +60,8 @@ std::array<std::string, 4> CToolsClient::convertSecondsToDDHHMMSS(int seconds)
 
     const auto twoDigits = [](int number) { return (number < 10 ? "0" : "") + std::to_string(number); };
     const int total = std::max(seconds, 0);
-    return {twoDigits(total / DAY), twoDigits(total % DAY / HOUR), twoDigits(total % HOUR / MINUTE), twoDigits(total % MINUTE)};
+    return {twoDigits(total / DAY), twoDigits(total % DAY / HOUR), twoDigits(total % HOUR / MINUTE),
+            twoDigits(total % MINUTE)};
 }
 
 bool CToolsClient::isFullScreen()

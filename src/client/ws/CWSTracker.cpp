@@ -67,8 +67,8 @@ void CWSTracker::track(Text d1, Text d3, Text d2, const Json& data)
     } else {
         CGoogleAnalytics::getInstance().saveTracker(record);
     }
-    CDebug::log(fmt::format("track : {}, {}, {}{}", d1.value_or("null"), d3.value_or("null"), d2.value_or("null"),
-                            data.is_null() ? "" : " , " + toJsonText(data)));
+    CDebug::log(fmt::format("track : {}, {}, {}{}", d1.value_or("null"), d3.value_or("null"),
+                            d2.value_or("null"), data.is_null() ? "" : " , " + toJsonText(data)));
 }
 
 void CWSTracker::sendSaveTracer(const Json& record)

@@ -73,7 +73,8 @@ public:
     virtual void requestReadPermission(std::string_view permission) = 0;
     virtual void requestPublishPermission(std::string_view permission) = 0;
 
-    virtual void requestGraph(std::string_view path, Method method, const Json& parameters, Answered done) = 0;
+    virtual void requestGraph(std::string_view path, Method method, const Json& parameters,
+                              Answered done) = 0;
     virtual void postHighScore(int score, Answered done) = 0;
     virtual bool isGraphDialogAvailable() const = 0;
     // Whether an address in a reply names a packed picture of the service's own.

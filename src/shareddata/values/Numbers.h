@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/Conversions.h"
+
 #include <optional>
 #include <string_view>
 

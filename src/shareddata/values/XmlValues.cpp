@@ -1,7 +1,9 @@
 #include "shareddata/values/XmlValues.h"
 
 #include "shareddata/values/Numbers.h"
+
 #include <fmt/format.h>
+
 #include <stdexcept>
 
 namespace plumwick {
@@ -28,7 +30,8 @@ int requiredIntAttribute(XmlNode element, const char* name, int min, int max)
     const char* text = element.attribute(name).value();
     const auto number = toWholeNumber(text);
     if (!number || *number < min || *number > max) {
-        throw std::runtime_error(fmt::format(R"(<{} {}="{}"> is no number from {} to {})", element.name(), name, text, min, max));
+        throw std::runtime_error(
+            fmt::format(R"(<{} {}="{}"> is no number from {} to {})", element.name(), name, text, min, max));
     }
     return *number;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/io/Xml.h"
+
 #include <string>
 #include <string_view>
 #include <type_traits>

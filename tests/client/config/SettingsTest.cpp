@@ -15,7 +15,8 @@ TEST_F(SettingsTest, TheDeviceDecidesLanguageUserAndKind)
     for (const auto& [device, chosen] : {std::pair("de", "de"), {"pt", "en"}}) {
         options.language = device;
         relaunch();
-        EXPECT_EQ(Settings::current().CONFIG_RESOURCES_URL, std::string("resource/master/locale/") + chosen + "/resource.xml");
+        EXPECT_EQ(Settings::current().CONFIG_RESOURCES_URL,
+                  std::string("resource/master/locale/") + chosen + "/resource.xml");
         EXPECT_EQ(Settings::current().USERID, app().deviceId());
         EXPECT_TRUE(Constants::isIos());
     }
@@ -35,10 +36,13 @@ TEST_F(SettingsTest, AddressesAreBuiltOnlyOnConfiguredHosts)
     EXPECT_EQ(Settings::current().URL_TRACKER + Settings::current().URL_CONFIG_MOBILE, "");
 
     // Nothing listens on these ports.
-    options.configuration = {{"trackerHost", "http://127.0.0.1:1/"}, {"contentHost", "http://127.0.0.1:2"}, {"developmentHost", "http://127.0.0.1:3"}};
+    options.configuration = {{"trackerHost", "http://127.0.0.1:1/"},
+                             {"contentHost", "http://127.0.0.1:2"},
+                             {"developmentHost", "http://127.0.0.1:3"}};
     relaunch();
     EXPECT_EQ(Settings::current().URL_TRACKER, "http://127.0.0.1:1/tracker.php?app=pwk_mobile_prod");
-    EXPECT_TRUE(Settings::current().URL_CONFIG_MOBILE.starts_with("http://127.0.0.1:2/media/mobile/configMobile.xml?nocache=17"));
+    EXPECT_TRUE(Settings::current().URL_CONFIG_MOBILE.starts_with(
+        "http://127.0.0.1:2/media/mobile/configMobile.xml?nocache=17"));
     EXPECT_EQ(Settings::current().URL_OG, "");
 
     options.developmentContext = true;

@@ -10,7 +10,10 @@ namespace {
 
 class PlayerStateTest : public PlayerTest {
 protected:
-    static CGameResource cash(double quantity) { return CGameResource::of("currency", "hardcurrency", quantity); }
+    static CGameResource cash(double quantity)
+    {
+        return CGameResource::of("currency", "hardcurrency", quantity);
+    }
     static CGameResource energy(double quantity) { return CGameResource::of("energy", "energy", quantity); }
 
     static void record(const CScoreClient& play)
@@ -137,7 +140,9 @@ TEST_F(PlayerStateTest, ConditionsAreGroupsJoinedByOr)
 
 TEST_F(PlayerStateTest, ALevelUnlocksOnceWhatItNeedsIsOwned)
 {
-    const auto isOpen = [](int story) { return CConditionsManager::getInstance().checkConditions(level(story).conditions, true); };
+    const auto isOpen = [](int story) {
+        return CConditionsManager::getInstance().checkConditions(level(story).conditions, true);
+    };
     EXPECT_TRUE(isOpen(1));
     EXPECT_FALSE(isOpen(2));
     player().addResource(CGameResource::of("level", "chap1_1", 0));
@@ -166,7 +171,8 @@ TEST_F(PlayerStateTest, FriendsComeFromTheSocialRepliesAndGoAtLogOut)
 {
     CSaveProfile& profile = player().getProfile();
     EXPECT_FALSE(profile.getRandFriends());
-    profile.updateDataPlayer(Json::parse(R"({"first_name": "Ada", "id": "1", "picture": {"data": {"url": "a.png"}}})"));
+    profile.updateDataPlayer(
+        Json::parse(R"({"first_name": "Ada", "id": "1", "picture": {"data": {"url": "a.png"}}})"));
     profile.parsePosFriendsInMap(Json::parse(R"({"data": [{"score": 30, "user": {"id": "1"}}, {"score": 4}, 7,
         {"score": 12, "user": {"id": "2", "first_name": "Bo"}}, {"score": 12, "user": {"id": "3"}}]})"));
     profile.parseInvitableFriends(Json::parse(R"({"data": [{"id": "9"}, {"id": "4", "first_name": "Zoe"},

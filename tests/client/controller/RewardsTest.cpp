@@ -3,6 +3,7 @@
 #include "client/services/CGoogleAnalytics.h"
 #include "runtime/io/Json.h"
 #include "support/PlayerTest.h"
+
 #include <gmock/gmock.h>
 
 namespace plumwick {
@@ -27,14 +28,16 @@ protected:
     {
         CScoreClient::getInstance() = play;
         rewards().applyRewards(level(story));
-        return {rewards().winBadgeBase ? 'B' : '-', rewards().winBadgeBooster ? 'O' : '-', rewards().winBadgeHit ? 'H' : '-'};
+        return {rewards().winBadgeBase ? 'B' : '-', rewards().winBadgeBooster ? 'O' : '-',
+                rewards().winBadgeHit ? 'H' : '-'};
     }
 
     static std::vector<std::string> tracked()
     {
         std::vector<std::string> lines;
         for (const Json& record : *CGoogleAnalytics::getInstance().arrayTracker()) {
-            lines.push_back(record.value("d1", "") + " " + record.value("d3", "") + " " + record.value("d2", ""));
+            lines.push_back(record.value("d1", "") + " " + record.value("d3", "") + " " +
+                            record.value("d2", ""));
         }
         return lines;
     }
@@ -43,7 +46,8 @@ protected:
 TEST_F(RewardsTest, EqualKeysAreMergedInTheOrderOfTheirFirstAppearance)
 {
     const auto of = CGameResource::of;
-    EXPECT_THAT(CRewardManager::assembleRewards({of("xp", "xp", 1), of("badge", "chap1", 1), of("badge", "chap2", 1), of("xp", "xp", 4)}),
+    EXPECT_THAT(CRewardManager::assembleRewards(
+                    {of("xp", "xp", 1), of("badge", "chap1", 1), of("badge", "chap2", 1), of("xp", "xp", 4)}),
                 ElementsAre(of("xp", "xp", 5), of("badge", "chap1", 1), of("badge", "chap2", 1)));
 }
 
@@ -66,7 +70,8 @@ TEST_F(RewardsTest, EachBadgeIsEarnedOnceByThePlayThatDeservesIt)
     EXPECT_EQ(player().getNbResouces("badge", "chap1"), 3);
     EXPECT_EQ(CCtrlMapData::getInstance().getNbBadgesWonInChapter("chap1"), 3);
     EXPECT_EQ(CCtrlMapData::getNbBadgesWonAllChapters(), 3);
-    EXPECT_THAT(tracked(), ElementsAre("LEVEL BADGE_BASE LEVEL_1", "LEVEL SOLUTION_BADGE_HIT LEVEL_1", "LEVEL BADGE_BOOSTER LEVEL_1"));
+    EXPECT_THAT(tracked(), ElementsAre("LEVEL BADGE_BASE LEVEL_1", "LEVEL SOLUTION_BADGE_HIT LEVEL_1",
+                                       "LEVEL BADGE_BOOSTER LEVEL_1"));
 }
 
 TEST_F(RewardsTest, TheEndOfAChapterStartsItsCountdownUnlessItIsTheLast)
@@ -85,7 +90,8 @@ TEST_F(RewardsTest, AchievementsFollowTheStory)
 {
     const auto countWon = [] {
         const CAchievementManager& manager = CAchievementManager::getInstance();
-        return std::ranges::count_if(manager.achievements(), [&](const CAchievData& entry) { return manager.achievIsWon(entry.id); });
+        return std::ranges::count_if(manager.achievements(),
+                                     [&](const CAchievData& entry) { return manager.achievIsWon(entry.id); });
     };
     finish(1, {});
     EXPECT_EQ(countWon(), 0);

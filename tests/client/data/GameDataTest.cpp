@@ -4,7 +4,9 @@
 #include "client/data/CSolutionData.h"
 #include "framework/text/Translate.h"
 #include "support/PlayerTest.h"
+
 #include <gmock/gmock.h>
+
 #include <set>
 
 namespace plumwick {
@@ -50,7 +52,8 @@ TEST_F(GameDataTest, EveryLevelOfTheMapHasItsChapterAndUsableFiles)
 
         const auto grid = CLevelData::fromText(packedText(desc->path), desc->path);
         ASSERT_TRUE(grid);
-        const auto solution = CSolutionData::fromText(packedText(desc->solutionPath()), desc->solutionPath(), *grid);
+        const auto solution =
+            CSolutionData::fromText(packedText(desc->solutionPath()), desc->solutionPath(), *grid);
         ASSERT_TRUE(solution);
         EXPECT_EQ(std::ssize(solution->arraySol), 2 * grid->nbPair);
     }
@@ -65,7 +68,8 @@ TEST_F(GameDataTest, ASecondMapAddsToTheRegistryAndLeavesOutChapterZero)
     const CLevelDescClient* first = map.getLevelById("chap1_1");
     map.parseMap(XmlDocument(R"(<data><chapters><chapter id="0"/>
         <chapter id="chap7" mapGraph="MAP_BG_7"><levels><level id="loose"/></levels></chapter>
-        </chapters></data>)").root());
+        </chapters></data>)")
+                     .root());
 
     EXPECT_EQ(map.getChapterById("0"), nullptr);
     EXPECT_EQ(map.getChapterById("chap7")->mapGraph, "MAP_BG_7_OPTIM");
@@ -97,7 +101,8 @@ TEST_F(GameDataTest, ASettingsFileChangesOnlyWhatItNamesAndADeckHoldsOnlyKnownCa
 {
     CStatics& statics = CStatics::getInstance();
     statics.parseSetting(XmlDocument(R"(<data><dailyBonus run="2;9;2">
-        <cards><card id="1" frame="1"/><card id="2" frame="4"/></cards></dailyBonus></data>)").root());
+        <cards><card id="1" frame="1"/><card id="2" frame="4"/></cards></dailyBonus></data>)")
+                             .root());
     ASSERT_EQ(statics.dailyBonus().size(), 2U);
     EXPECT_EQ(statics.dailyBonus()[1].frame, 4);
     EXPECT_EQ(statics.bonusFBConnect(), cash(20));
@@ -127,7 +132,8 @@ TEST_F(GameDataTest, ATipIsDrawnAmongThoseThatSuitTheStory)
 TEST(Records, AConditionComparesTheWholePartByItsOperator)
 {
     const std::vector<std::pair<std::string, std::string>> resultsFor456 = {
-        {">", "--+"}, {">=", "-++"}, {"<", "+--"}, {"<=", "++-"}, {"=", "-+-"}, {"!=", "+-+"}, {"", "---"}, {"==", "---"},
+        {">", "--+"}, {">=", "-++"}, {"<", "+--"}, {"<=", "++-"},
+        {"=", "-+-"}, {"!=", "+-+"}, {"", "---"},  {"==", "---"},
     };
     for (const auto& [comparison, expected] : resultsFor456) {
         std::string results;

@@ -1,5 +1,6 @@
 #include "client/data/CLevelData.h"
 #include "client/data/CSolutionData.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -74,7 +75,8 @@ TEST(LevelFile, ASolutionMayOnlyNameTilesThatCanBeTapped)
     EXPECT_EQ(CSolutionData::fromText(solution("11"), "good_sol.xml", level)->arraySol, (std::vector{0, 11}));
 
     // An empty cell, a wall, two cells outside the grid, and three kinds of nonsense.
-    for (const std::string& text : {solution("2"), solution("5"), solution("12"), solution("-1"), solution("x"), solution("<"), std::string("<data/>")}) {
+    for (const std::string& text : {solution("2"), solution("5"), solution("12"), solution("-1"),
+                                    solution("x"), solution("<"), std::string("<data/>")}) {
         ::testing::internal::CaptureStderr();
         EXPECT_FALSE(CSolutionData::fromText(text, "bad_sol.xml", level)) << text;
         EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("bad_sol.xml"));

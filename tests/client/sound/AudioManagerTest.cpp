@@ -16,7 +16,8 @@ protected:
     {
         PlayerTest::SetUp();
         CResourceManager::getInstance().load(CConfigResources::getInstance().getUrl("sound.movie"));
-        ASSERT_TRUE(waitUntil([] { return CResourceManager::getInstance().getDefinition("zic_game_1") != nullptr; }));
+        ASSERT_TRUE(
+            waitUntil([] { return CResourceManager::getInstance().getDefinition("zic_game_1") != nullptr; }));
     }
 
     static const CSoundObject* playing(std::string_view id)

@@ -2,6 +2,7 @@
 #include "runtime/display/Button.h"
 #include "runtime/display/TextField.h"
 #include "support/PlayerTest.h"
+
 #include <gmock/gmock.h>
 
 namespace plumwick {

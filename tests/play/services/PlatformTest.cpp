@@ -4,8 +4,8 @@
 #include "client/services/CAdMob.h"
 #include "client/services/CSocialShare.h"
 #include "framework/text/Translate.h"
-#include "support/ServicesTest.h"
 #include "support/BoardPlayer.h"
+#include "support/ServicesTest.h"
 
 namespace plumwick {
 namespace {
@@ -49,8 +49,11 @@ protected:
 
 TEST_F(PlatformTest, EveryInterstitialRequestEndsInExactlyOneEvent)
 {
-    const std::pair<const char*, std::string_view> cases[] = {
-        {"succeed", AD_HIDDEN}, {"cancel", AD_FAILED}, {"fail", AD_FAILED}, {"absent", AD_FAILED}, {"", AD_FAILED}};
+    const std::pair<const char*, std::string_view> cases[] = {{"succeed", AD_HIDDEN},
+                                                              {"cancel", AD_FAILED},
+                                                              {"fail", AD_FAILED},
+                                                              {"absent", AD_FAILED},
+                                                              {"", AD_FAILED}};
     for (const auto& [behaviour, event] : cases) {
         SCOPED_TRACE(behaviour);
         options.configuration["sandbox.advertisements"] = behaviour;
@@ -78,8 +81,9 @@ TEST_F(PlatformTest, ARequestDuringAnAdvertFailsWithoutEndingIt)
     awaitAndTap("sheet/sheet_other");
     frames(3);
     EXPECT_THAT(heard, ElementsAre(AD_FAILED, AD_HIDDEN));
-    EXPECT_THAT(tracked("INTERSTITIAL"), ElementsAre("ADVERTISING/CALL_AD", "ADVERTISING/SHOW", "ADVERTISING/CALL_AD",
-                                                     "ADVERTISING/CLICK", "ADVERTISING/CLOSE"));
+    EXPECT_THAT(tracked("INTERSTITIAL"),
+                ElementsAre("ADVERTISING/CALL_AD", "ADVERTISING/SHOW", "ADVERTISING/CALL_AD",
+                            "ADVERTISING/CLICK", "ADVERTISING/CLOSE"));
     EXPECT_THAT(valuesOf("attribution.event", "token"), ElementsAre("advert"));
 }
 
@@ -108,8 +112,10 @@ TEST_F(PlatformTest, ALevelWaitsForItsAdvertAndStartsWithoutOneOnADesktop)
 
 TEST_F(PlatformTest, AFirstWinIsReportedToEveryServiceAndASecondToNone)
 {
-    options.configuration = {{"attributionLevel1", "level1"}, {"attributionLevel15", "leve15"},
-                             {"attributionLevel45", "leve45"}, {"googlePlayLeaderboardId", "board"}};
+    options.configuration = {{"attributionLevel1", "level1"},
+                             {"attributionLevel15", "leve15"},
+                             {"attributionLevel45", "leve45"},
+                             {"googlePlayLeaderboardId", "board"}};
     relaunch();
     logIn();
     forget();

@@ -8,10 +8,10 @@
 #include "client/services/CRateReminder.h"
 #include "client/services/CSocialShare.h"
 #include "client/ws/CWSTracker.h"
-#include "support/ServicesTest.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/TextField.h"
 #include "runtime/services/Services.h"
+#include "support/ServicesTest.h"
 
 #include <algorithm>
 
@@ -41,7 +41,8 @@ protected:
     {
         await(path);
         checkTexts(*find(path));
-        shot(std::string("services-") + GetParam() + "-" + (path == "sheet" ? "sheet-" : "popup-") + std::to_string(++m_count));
+        shot(std::string("services-") + GetParam() + "-" + (path == "sheet" ? "sheet-" : "popup-") +
+             std::to_string(++m_count));
         tap(path + "/" + button);
         frames(1);
     }
@@ -60,10 +61,14 @@ TEST_P(ServiceLooksTest, Popups)
 {
     launch();
     const std::pair<std::string_view, const char*> notices[] = {
-        {Constants::STATE_NO_CONNECT_INTERNET, "POPUP_CONNECTION"}, {Constants::STATE_NO_CONNECT_FB, "POPUP_CONNECTION"},
-        {Constants::STATE_CONNECT_FB_GOOD, "POPUP_CONNECTION"},     {Constants::STATE_LOGGOUT_FB, "POPUP_CONNECTION"},
-        {Constants::STATE_NO_TWITTER, "POPUP_TWITTER"},             {Constants::STATE_LIKE_CLICK, "POPUP_LIKE_BACK"},
-        {Constants::STATE_REWARD_FB_CONNECT, "POPUP_PURCHASE"},     {Constants::STATE_REWARD_FB_INVITE, "POPUP_PURCHASE"},
+        {Constants::STATE_NO_CONNECT_INTERNET, "POPUP_CONNECTION"},
+        {Constants::STATE_NO_CONNECT_FB, "POPUP_CONNECTION"},
+        {Constants::STATE_CONNECT_FB_GOOD, "POPUP_CONNECTION"},
+        {Constants::STATE_LOGGOUT_FB, "POPUP_CONNECTION"},
+        {Constants::STATE_NO_TWITTER, "POPUP_TWITTER"},
+        {Constants::STATE_LIKE_CLICK, "POPUP_LIKE_BACK"},
+        {Constants::STATE_REWARD_FB_CONNECT, "POPUP_PURCHASE"},
+        {Constants::STATE_REWARD_FB_INVITE, "POPUP_PURCHASE"},
     };
     for (const auto& notice : notices) {
         turn([&] { CCtrlPopupNotice::getInstance().showPopup(notice.first); });

@@ -61,7 +61,8 @@ void LocalGameServices::showAllLeaderboards()
 // Only the best score is kept, so every time scope shows the same.
 void LocalGameServices::showLeaderboard(std::string_view leaderboard, TimeScope scope)
 {
-    record("showLeaderboard", {{"leaderboard", leaderboard}, {"scope", scope == TimeScope::TODAY ? "today" : "all"}});
+    record("showLeaderboard",
+           {{"leaderboard", leaderboard}, {"scope", scope == TimeScope::TODAY ? "today" : "all"}});
     openView();
 }
 
@@ -84,7 +85,8 @@ std::vector<GameServices::Achievement> LocalGameServices::achievements() const
 
 Sheet LocalGameServices::leaderboardSheet() const
 {
-    Sheet sheet{.icon = "trophy", .title = Sheets::text("LEADERBOARD"), .other = Sheets::text("ACHIEVEMENTS")};
+    Sheet sheet{
+        .icon = "trophy", .title = Sheets::text("LEADERBOARD"), .other = Sheets::text("ACHIEVEMENTS")};
     std::vector<Standing> table = standings();
     std::ranges::stable_sort(table, std::greater(), &Standing::score);
     for (const Standing& standing : table) {

@@ -4,7 +4,8 @@
 
 namespace plumwick {
 
-// The local game services with the sandbox's friends on the leaderboard, and a sign-in that a test can refuse.
+// The local game services with the sandbox's friends on the leaderboard, and a sign-in that a test can
+// refuse.
 class SandboxGameServices : public LocalGameServices {
 public:
     bool isAvailable() const override;

@@ -17,9 +17,10 @@ void SandboxRatingPrompt::create(Configuration configuration, Callback<Notice> l
     m_configuration = std::move(configuration);
     m_listener = std::move(listener);
     const Configuration& asked = m_configuration;
-    record("create", {{"storeId", asked.storeId},
-                      {"texts", {asked.title, asked.message, asked.rateLabel, asked.laterLabel, asked.neverLabel}},
-                      {"conditions", {asked.launches, asked.events, asked.days, asked.daysUntilReminder}}});
+    record("create",
+           {{"storeId", asked.storeId},
+            {"texts", {asked.title, asked.message, asked.rateLabel, asked.laterLabel, asked.neverLabel}},
+            {"conditions", {asked.launches, asked.events, asked.days, asked.daysUntilReminder}}});
 
     const Json state = readState();
     m_launches = countIn(state, "launches");
@@ -80,7 +81,8 @@ void SandboxRatingPrompt::ask()
         m_listener(Notice::NO_NETWORK);
         return;
     }
-    decide(NAME, std::move(sheet), [this](Decision decision) { onAnswer(decision.value_or(Sheet::Choice::CANCEL)); });
+    decide(NAME, std::move(sheet),
+           [this](Decision decision) { onAnswer(decision.value_or(Sheet::Choice::CANCEL)); });
     m_listener(Notice::SHOWN);
 }
 

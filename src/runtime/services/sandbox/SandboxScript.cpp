@@ -20,7 +20,8 @@ SandboxScript::Behaviour SandboxScript::of(std::string_view name) const
         return set->second;
     }
     // In the order of the behaviours.
-    static constexpr auto WORDS = std::to_array<std::string_view>({"", "succeed", "cancel", "fail", "absent"});
+    static constexpr auto WORDS =
+        std::to_array<std::string_view>({"", "succeed", "cancel", "fail", "absent"});
     const std::string key = "sandbox." + std::string(name);
     const auto* word = std::ranges::find(WORDS, app().options().configured(key));
     if (word == WORDS.end()) {

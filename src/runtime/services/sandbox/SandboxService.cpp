@@ -34,7 +34,8 @@ void SandboxService::decide(std::string_view request, Sheet sheet, std::function
     soon([done = std::move(done), decision] { done(decision); });
 }
 
-void SandboxService::decideOnline(std::string_view request, Sheet sheet, std::function<void(Decision)> done) const
+void SandboxService::decideOnline(std::string_view request, Sheet sheet,
+                                  std::function<void(Decision)> done) const
 {
     if (isOnline()) {
         decide(request, std::move(sheet), std::move(done));

@@ -64,13 +64,18 @@ void fillRow(Clip& piece, const Sheet::Row& row)
 
 } // namespace
 
-SheetView::SheetView(std::shared_ptr<const Movie> movie, Sheet sheet, PixelSize screen, Callback<Sheet::Choice> chosen)
-    : m_movie(std::move(movie)), m_sheet(std::move(sheet)), m_chosen(std::move(chosen)),
-      m_dialog(create("SHEET_DIALOG")), m_pieces(m_dialog->clip("pieces"))
+SheetView::SheetView(std::shared_ptr<const Movie> movie, Sheet sheet, PixelSize screen,
+                     Callback<Sheet::Choice> chosen)
+    : m_movie(std::move(movie)),
+      m_sheet(std::move(sheet)),
+      m_chosen(std::move(chosen)),
+      m_dialog(create("SHEET_DIALOG")),
+      m_pieces(m_dialog->clip("pieces"))
 {
     setName("sheet");
     const auto shade = makeRef<Shape>();
-    shade->addRect({0, 0, static_cast<double>(screen.width), static_cast<double>(screen.height)}, BLACK, SHADE_OPACITY);
+    shade->addRect({0, 0, static_cast<double>(screen.width), static_cast<double>(screen.height)}, BLACK,
+                   SHADE_OPACITY);
     addChild(shade);
     addChild(m_dialog);
 
@@ -204,11 +209,13 @@ void SheetView::addButton(Clip& piece, std::string_view name, const std::string&
 
 void SheetView::frameAndCentre(PixelSize screen)
 {
-    const Rect outline{-PANEL_MARGIN, -PANEL_MARGIN, DIALOG_WIDTH + 2 * PANEL_MARGIN, m_height + 2 * PANEL_MARGIN};
+    const Rect outline{-PANEL_MARGIN, -PANEL_MARGIN, DIALOG_WIDTH + 2 * PANEL_MARGIN,
+                       m_height + 2 * PANEL_MARGIN};
     dynamic_cast<Bitmap&>(m_dialog->child("panel"))
         .stretch(outline, Bitmap::Slice{PANEL_BORDER, PANEL_BORDER, PANEL_BORDER, PANEL_BORDER});
 
-    const double scale = std::min(screen.width / SURFACE_WIDTH, screen.height / std::max(SURFACE_HEIGHT, outline.height));
+    const double scale =
+        std::min(screen.width / SURFACE_WIDTH, screen.height / std::max(SURFACE_HEIGHT, outline.height));
     m_dialog->setScale(scale);
     m_dialog->setPosition((screen.width - DIALOG_WIDTH * scale) / 2, (screen.height - m_height * scale) / 2);
 }

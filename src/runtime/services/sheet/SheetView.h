@@ -11,11 +11,12 @@ namespace plumwick {
 
 class Movie;
 
-// One sheet on screen: a shade that takes every touch, and a dialog in its middle. The dialog is a stack of the
-// movie's pieces, each as high as its bounds say, and a list too long for it is shown a page at a time.
+// One sheet on screen: a shade that takes every touch, and a dialog in its middle. The dialog is a stack of
+// the movie's pieces, each as high as its bounds say, and a list too long for it is shown a page at a time.
 class SheetView : public Container {
 public:
-    SheetView(std::shared_ptr<const Movie> movie, Sheet sheet, PixelSize screen, Callback<Sheet::Choice> chosen);
+    SheetView(std::shared_ptr<const Movie> movie, Sheet sheet, PixelSize screen,
+              Callback<Sheet::Choice> chosen);
 
 private:
     Ref<Clip> create(std::string_view symbol) const;

@@ -15,7 +15,8 @@ namespace {
 std::string_view frontLayer()
 {
     const Container* tutorials = CLayerManager::getInstance().getLayer(Constants::LAYER_TUTO);
-    return tutorials != nullptr && tutorials->childCount() > 0 ? Constants::LAYER_TUTO : Constants::LAYER_POPUP;
+    return tutorials != nullptr && tutorials->childCount() > 0 ? Constants::LAYER_TUTO
+                                                               : Constants::LAYER_POPUP;
 }
 
 } // namespace
