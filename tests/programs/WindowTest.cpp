@@ -56,6 +56,24 @@ TEST_P(WindowTest, RealClicksInALetterboxedWindowReachTheSaveFile)
     EXPECT_EQ(window.wait(), 0);
 }
 
+TEST_P(WindowTest, RealKeysOpenTheConsoleAndCompleteACommand)
+{
+    Process window({"env", display.variable(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=absent", GetParam(),
+                    Process::built("plumwick"), "--documents", documents.path(), "--param", "debug=1"});
+    display.xdotool("search --sync --onlyvisible --name Plumwick windowfocus --sync");
+    const auto eventually = [](const auto& condition) {
+        for (int attempt = 0; attempt < 300 && !condition(); ++attempt) {
+            std::this_thread::sleep_for(100ms);
+        }
+        return condition();
+    };
+    // The first save ends the start-up.
+    ASSERT_TRUE(eventually([&] { return !savedFile().is_null(); }));
+
+    display.xdotool("key ctrl+shift+1 s a v e l Tab Return");
+    EXPECT_TRUE(eventually([&] { return documents.read("log.txt").has_value(); }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, WindowTest,
                          testing::Values("SDL_RENDER_DRIVER=opengl", "SDL_RENDER_DRIVER=software"),
                          [](const auto& info) { return std::string(std::strchr(info.param, '=') + 1); });

@@ -88,12 +88,12 @@ void WindowGame::handle(const SDL_Event& event)
     case SDL_MOUSEMOTION:
         return handleMotion(event.motion);
     case SDL_TEXTINPUT:
-        return m_application.input().text(event.text.text);
-    case SDL_KEYDOWN:
-        if (const auto key = keyEventOf(event.key.keysym)) {
-            m_application.input().key(*key);
+        if (!m_lastKeyWasShortcut) {
+            m_application.input().text(event.text.text);
         }
         return;
+    case SDL_KEYDOWN:
+        return handleKey(event.key.keysym);
     default:
         return;
     }
@@ -112,6 +112,15 @@ void WindowGame::handleWindow(const SDL_WindowEvent& event)
         return m_application.stage().requestDrawing();
     default:
         return;
+    }
+}
+
+void WindowGame::handleKey(const SDL_Keysym& pressed)
+{
+    // Some keyboards type their third characters with Ctrl and Alt.
+    m_lastKeyWasShortcut = (pressed.mod & KMOD_CTRL) != 0 && (pressed.mod & KMOD_ALT) == 0;
+    if (const auto key = keyEventOf(pressed)) {
+        m_application.input().key(*key);
     }
 }
 

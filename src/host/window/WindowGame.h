@@ -24,6 +24,7 @@ private:
     void waitForEvents();
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
+    void handleKey(const SDL_Keysym& pressed);
     void handleButton(const SDL_MouseButtonEvent& event);
     void handleMotion(const SDL_MouseMotionEvent& event);
     void runDueFrame();
@@ -37,6 +38,8 @@ private:
     SdlAudio m_audio;
     Application m_application;
     double m_nextFrame = 0;
+    // The system may follow a shortcut such as Ctrl+Shift+1 with its character, which nobody meant to type.
+    bool m_lastKeyWasShortcut = false;
 };
 
 } // namespace plumwick
