@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <ranges>
 
 namespace plumwick {
 
@@ -54,11 +53,16 @@ std::string localised(std::string number, std::string_view locale)
     return number;
 }
 
-// The first text field of each state that has one: down, over, up.
+std::array<Container*, 3> statesOf(const Button& button)
+{
+    return {&button.downState(), &button.overState(), &button.upState()};
+}
+
+// The first text field of each state that has one.
 std::vector<TextField*> labelsOf(const Button& button)
 {
     std::vector<TextField*> labels;
-    for (const Ref<Container>& state : std::views::reverse(button.states())) {
+    for (Container* state : statesOf(button)) {
         for (const Ref<DisplayObject>& child : state->children()) {
             if (auto* label = dynamic_cast<TextField*>(child.get())) {
                 labels.push_back(label);
@@ -265,7 +269,7 @@ void CTextFormatManager::applyFormatToDisplayObject(std::string_view id, Display
 
 void CTextFormatManager::applyFormatToButton(std::string_view id, Button& button) const
 {
-    for (const Ref<Container>& state : std::views::reverse(button.states())) {
+    for (Container* state : statesOf(button)) {
         applyFormatToDisplayObject(id, *state);
     }
 }

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace plumwick {
 namespace {
@@ -64,7 +66,8 @@ void drawQuad(SDL_Renderer* renderer, SDL_Texture* handle, const Rect& texture, 
 
 struct SdlPainter::Texture : Image::Texture {
     SdlPointer<SDL_Texture, SDL_DestroyTexture> handle;
-    bool smooth = true;
+    // Nothing until its scale mode has been set.
+    std::optional<bool> smooth;
 };
 
 SdlPainter::SdlPainter(SDL_Renderer& renderer) : m_renderer(&renderer), m_isSoftware(isSoftware(renderer)) {}
@@ -79,9 +82,8 @@ void SdlPainter::clear(Colour colour)
 
 SdlPainter::Texture& SdlPainter::textureOf(const Image& image, bool smooth)
 {
-    if (!image.texture() || static_cast<Texture&>(*image.texture()).smooth != smooth) {
+    if (!image.texture()) {
         auto texture = std::make_unique<Texture>();
-        texture->smooth = smooth;
         if (m_isSoftware) {
             texture->handle.reset(SDL_CreateTextureFromSurface(m_renderer, toSurface(image).get()));
         } else {
@@ -89,10 +91,13 @@ SdlPainter::Texture& SdlPainter::textureOf(const Image& image, bool smooth)
                                                     SDL_TEXTUREACCESS_STATIC, image.width(), image.height()));
             SDL_UpdateTexture(texture->handle.get(), nullptr, image.pixels().data(), image.width() * 4);
         }
-        SDL_SetTextureScaleMode(texture->handle.get(), smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         image.texture() = std::move(texture);
     }
-    return static_cast<Texture&>(*image.texture());
+    auto& texture = static_cast<Texture&>(*image.texture());
+    if (std::exchange(texture.smooth, smooth) != smooth) {
+        SDL_SetTextureScaleMode(texture.handle.get(), smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+    return texture;
 }
 
 bool SdlPainter::clipTo(const Rect& area, const Brush& brush)
