@@ -23,6 +23,8 @@ if(PLUMWICK_SANITIZE)
                         -fno-omit-frame-pointer $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    add_library(sanitizer-hooks OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerHooks.cpp)
+    link_libraries($<TARGET_OBJECTS:sanitizer-hooks>)
 endif()
 
 find_program(CCACHE ccache)

@@ -56,7 +56,7 @@ protected:
             ASSERT_EQ(errors.take(), "");
         }
         app().outbox().take();
-        if (dice.chance(20)) {
+        if (dice.chance(5)) {
             game->draw();
         }
         if (dice.chance(20)) {

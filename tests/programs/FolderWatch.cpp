@@ -32,10 +32,11 @@ FolderWatch::~FolderWatch()
     close(m_descriptor);
 }
 
-bool FolderWatch::hasEvent(int milliseconds) const
+bool FolderWatch::awaitEvent() const
 {
+    constexpr int PATIENCE_MS = 60'000;
     pollfd request{.fd = m_descriptor, .events = POLLIN};
-    return checked(poll(&request, 1, milliseconds)) > 0;
+    return checked(poll(&request, 1, PATIENCE_MS)) > 0;
 }
 
 void FolderWatch::killAtNextEvent(pid_t process) const

@@ -15,8 +15,8 @@ public:
     FolderWatch& operator=(const FolderWatch&) = delete;
     ~FolderWatch();
 
-    // Whether any event has come, after waiting so long for one.
-    bool hasEvent(int milliseconds = 0) const;
+    // False if none comes within a minute.
+    bool awaitEvent() const;
     // Has the kernel send SIGKILL with the next event. A program that causes the event dies in that very
     // system call, which no test could time for itself.
     void killAtNextEvent(pid_t process) const;

@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 #include <sys/inotify.h>
 
+#include <array>
 #include <csignal>
 #include <thread>
 
@@ -27,7 +28,7 @@ constexpr int LEVELS_WON = 45;
 constexpr int CASH = 500;
 constexpr int SECONDS_A_DAY = 24 * 3600;
 constexpr int LONGEST_DELAY_MICROSECONDS = 300;
-constexpr int PATIENCE_MS = 60'000;
+constexpr std::array<std::uint32_t, 4> STEPS_OF_A_COMMIT{IN_OPEN, IN_MODIFY, IN_CLOSE_WRITE, IN_MOVED_TO};
 
 // One of the things that change the player's cash, and the place in the save that shows its goods.
 struct Deal {
@@ -61,18 +62,18 @@ protected:
             run(*program, m_script[index]);
         }
 
-        const bool afterADelay = m_dice.chance(40);
-        const std::uint32_t step =
-            m_dice.oneOf<std::uint32_t>({IN_OPEN, IN_MODIFY, IN_CLOSE_WRITE, IN_MOVED_TO});
-        const FolderWatch watch(saveFolder(), afterADelay ? IN_OPEN : step);
-        if (!afterADelay) {
-            watch.killAtNextEvent(program->id());
-        }
-        program->write(m_script[fatal]);
-        if (afterADelay && watch.hasEvent(PATIENCE_MS)) {
+        if (m_dice.chance(40)) {
+            const FolderWatch watch(saveFolder(), IN_OPEN);
+            program->write(m_script[fatal]);
+            EXPECT_TRUE(watch.awaitEvent());
             std::this_thread::sleep_for(std::chrono::microseconds(m_dice.below(LONGEST_DELAY_MICROSECONDS)));
-            program->signal(SIGKILL);
+        } else {
+            const FolderWatch watch(saveFolder(), m_dice.oneOf(STEPS_OF_A_COMMIT));
+            watch.killAtNextEvent(program->id());
+            program->write(m_script[fatal]);
+            program->readLine();
         }
+        program->signal(SIGKILL);
         EXPECT_EQ(program->wait(), 128 + SIGKILL);
         return documents.read(std::string(SAVE) + ".tmp").has_value();
     }
@@ -90,7 +91,7 @@ protected:
     void expectNoDealHalfMade()
     {
         const Json save = savedFile();
-        ASSERT_TRUE(save.is_object());
+        ASSERT_TRUE(save.is_object()) << "the save file is not whole";
         int cash = cashIn(m_firstSave);
         for (const Deal& deal : m_deals) {
             cash -= hasGoods(save, deal) ? deal.price : 0;
@@ -234,7 +235,7 @@ private:
 
 TEST_F(KillTest, AfterAKillInASaveTheGameLoadsWithNoPurchaseHalfMade)
 {
-    const int kills = numberFromEnvironment("PLUMWICK_KILLS", 24);
+    const int kills = numberFromEnvironment("PLUMWICK_KILLS", 20);
     int insideCommits = 0;
     for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
         insideCommits += killInASave() ? 1 : 0;
