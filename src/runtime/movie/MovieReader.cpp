@@ -32,7 +32,7 @@ void checkMasks(const ClipDefinition& clip, const MovieElement& element)
 
 } // namespace
 
-std::unique_ptr<MovieDefinition> MovieReader::read(MovieElement root)
+std::unique_ptr<MovieDefinition> MovieReader::read(const MovieElement& root)
 {
     if (root.tag() != "movie") {
         root.fail("is no movie");

@@ -15,7 +15,7 @@ namespace plumwick {
 class MovieReader {
 public:
     // Throws std::runtime_error, saying where the movie is wrong.
-    static std::unique_ptr<MovieDefinition> read(MovieElement root);
+    static std::unique_ptr<MovieDefinition> read(const MovieElement& root);
 
 private:
     void declare(MovieElement& element);

@@ -20,7 +20,7 @@ Mixer::~Mixer()
     }
 }
 
-Ref<SoundChannel> Mixer::play(std::shared_ptr<const Sound> sound, double position, double volume)
+Ref<SoundChannel> Mixer::play(const std::shared_ptr<const Sound>& sound, double position, double volume)
 {
     if (!sound ||
         std::ranges::count_if(m_channels, &SoundChannel::isPlaying) >= std::ptrdiff_t{MAX_CHANNELS}) {

@@ -21,7 +21,7 @@ public:
     ~Mixer() override;
 
     // One pass from a position in milliseconds. Nothing when no channel is free.
-    Ref<SoundChannel> play(std::shared_ptr<const Sound> sound, double position = 0, double volume = 1);
+    Ref<SoundChannel> play(const std::shared_ptr<const Sound>& sound, double position = 0, double volume = 1);
 
 private:
     friend class SoundChannel;
