@@ -52,7 +52,9 @@ Screen::Screen(PixelSize stageSize, Kind kind) : m_stageSize(stageSize), m_video
 {
     const bool inWindow = kind == Kind::WINDOW;
     const PixelSize size = inWindow ? fittedToDisplay(stageSize) : stageSize;
-    const Uint32 flags = inWindow ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
+    // Hidden at first: SDL may replace the window to suit the renderer, and would lose any size given
+    // meanwhile.
+    const Uint32 flags = inWindow ? SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
     m_window.reset(SDL_CreateWindow("Plumwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                     size.height, flags));
     if (!m_window) {
@@ -68,6 +70,7 @@ Screen::Screen(PixelSize stageSize, Kind kind) : m_stageSize(stageSize), m_video
     }
     if (inWindow) {
         SDL_SetWindowMinimumSize(m_window.get(), SMALLEST_WINDOW, SMALLEST_WINDOW);
+        SDL_ShowWindow(m_window.get());
     }
     m_painter = std::make_unique<SdlPainter>(*m_renderer);
 }
