@@ -1,5 +1,6 @@
 #include "host/sdl/Screen.h"
 
+#include "runtime/core/Report.h"
 #include "runtime/display/Stage.h"
 
 #include <algorithm>
@@ -40,6 +41,10 @@ Screen::Video::Video(Kind kind)
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throwSdlError("cannot reach a display");
+    }
+    // SDL's last resort, which it takes without a word.
+    if (kind == Kind::WINDOW && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        reportProblem("there is no display, so the game runs unseen");
     }
 }
 
