@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/net/CurlHttpClient.h"
+#include "host/os/Heap.h"
 #include "host/os/PosixFileSystem.h"
 #include "host/sdl/SdlFontEngine.h"
 #include "host/sdl/SdlImageCodec.h"
@@ -10,6 +11,7 @@ namespace plumwick {
 
 // The side of the platform that is the same with a window and without one.
 struct Equipment {
+    Equipment() { tuneHeap(); }
     PosixFileSystem fileSystem;
     CurlHttpClient http;
     SdlImageCodec images;

@@ -59,14 +59,15 @@ protected:
 
 TEST_F(Benchmark, Start)
 {
-    game->prepareToDraw();
+    const double opening = millisecondsFor([this] { game->prepareToDraw(); });
     game->setFrameWatcher([this] { drawIfChanged(); });
     const double time = millisecondsFor([&] {
         turn(Preloader::start);
         ASSERT_TRUE(waitFor("MENU"));
     });
     report("Start to title menu, every frame drawn",
-           fmt::format("{} frames, {:.0f} ms", game->frameCount(), time));
+           fmt::format("{} frames, {:.0f} ms, after {:.0f} ms for opening the screen", game->frameCount(),
+                       time, opening));
 }
 
 TEST_F(Benchmark, Drawing)

@@ -1,17 +1,23 @@
 #include "pack/Oven.h"
 
+#include "runtime/core/Parallel.h"
+
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cmath>
-#include <future>
-#include <thread>
 
 namespace plumwick {
 namespace {
+
+constexpr int BACKGROUND_PIXELS = 500'000;
+
+Path jpegBeside(Path file)
+{
+    return file.replace_extension(".jpg");
+}
 
 bool runProgram(std::vector<std::string> words)
 {
@@ -44,19 +50,12 @@ void Oven::bake()
 {
     const std::vector<std::pair<Path, Order>> orders(m_orders.begin(), m_orders.end());
     m_orders.clear();
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < orders.size(); i = next++) {
-            bakeOne(orders[i].first, orders[i].second);
-        }
-    };
-    std::vector<std::future<void>> workers;
-    for (unsigned i = 0; i < std::max(std::thread::hardware_concurrency(), 1U); ++i) {
-        workers.push_back(std::async(std::launch::async, work));
-    }
-    for (auto& worker : workers) {
-        worker.get();
-    }
+    forEachInParallel(orders.size(), [&](std::size_t i) { bakeOne(orders[i].first, orders[i].second); });
+}
+
+Path Oven::fastestForm(const Path& baked)
+{
+    return std::filesystem::exists(jpegBeside(baked)) ? jpegBeside(baked) : baked;
 }
 
 void Oven::bakeOne(const Path& file, const Order& order)
@@ -68,6 +67,12 @@ void Oven::bakeOne(const Path& file, const Order& order)
     if (!runProgram({"rsvg-convert", "--width", std::to_string(order.size.width), "--height",
                      std::to_string(order.size.height), "--output", unfinished, source})) {
         throw std::runtime_error("rsvg-convert failed on " + source);
+    }
+    if (order.size.width * order.size.height >= BACKGROUND_PIXELS) {
+        if (const Image image = m_codec.decode(readFile(unfinished)); image.isOpaque()) {
+            updateFile(source, m_codec.encodeJpeg(image));
+            std::filesystem::rename(source, jpegBeside(file));
+        }
     }
     std::filesystem::rename(unfinished, file);
     std::filesystem::remove(source);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/sdl/SdlImageCodec.h"
 #include "pack/Files.h"
 #include "pack/Sheets.h"
 
@@ -20,14 +21,18 @@ public:
     // Bakes what is missing, on all cores. Throws std::runtime_error.
     void bake();
 
+    // The file to pack for a baked one: itself, or for a background a JPEG, which decodes four times as fast.
+    static Path fastestForm(const Path& baked);
+
 private:
     struct Order {
         std::string svg;
         PixelSize size;
     };
 
-    static void bakeOne(const Path& file, const Order& order);
+    void bakeOne(const Path& file, const Order& order);
 
+    SdlImageCodec m_codec;
     Path m_cache;
     std::map<Path, Order> m_orders;
 };

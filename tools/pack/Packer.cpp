@@ -142,10 +142,8 @@ void Packer::packMovie(const Path& source, const std::string& destination)
     dropUnusedSymbols(movie);
     for (const pugi::xpath_node& found : movie.select_nodes("descendant-or-self::*")) {
         found.node().remove_attribute(MovieElement::LOCATION);
-        if (std::string_view(found.node().name()) == "picture") {
-            bakePicture(found.node());
-        }
     }
+    packPictures(movie);
     put(destination, toXmlText(movie));
 }
 
@@ -175,15 +173,26 @@ const Drawing& Packer::drawing(const std::string& reference)
     return known != m_drawings.end() ? known->second : (m_drawings[reference] = m_sheets.cutOut(reference));
 }
 
-// Until now the picture's `file` has held the reference to its drawing.
-void Packer::bakePicture(XmlNode picture)
+void Packer::packPictures(XmlNode movie)
+{
+    for (const pugi::xpath_node& found : movie.select_nodes(".//picture")) {
+        orderPicture(found.node());
+    }
+    m_oven.bake();
+    for (const pugi::xpath_node& found : movie.select_nodes(".//picture/@file | .//picture/@half")) {
+        const Path baked = Oven::fastestForm(found.attribute().value());
+        const std::string destination = MASTER + "pictures/" + baked.filename().string();
+        m_baked[destination] = baked;
+        found.attribute() = destination.c_str();
+    }
+}
+
+// The picture's `file` has held the reference to its drawing, and will hold the baked file.
+void Packer::orderPicture(XmlNode picture)
 {
     const Drawing& source = drawing(takeAttribute(picture, "file"));
     const auto bakeAs = [&](const char* attribute, double density) {
-        const Path baked = m_oven.order(source, density);
-        const std::string destination = MASTER + "pictures/" + baked.filename().string();
-        m_baked[destination] = baked;
-        picture.append_attribute(attribute) = destination.c_str();
+        picture.append_attribute(attribute) = m_oven.order(source, density).c_str();
     };
     const Rect& area = source.bounds;
     bakeAs("file", source.density);

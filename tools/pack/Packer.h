@@ -26,7 +26,8 @@ private:
     void packMovie(const Path& source, const std::string& destination);
     void resolveFiles(XmlNode movie, const Path& folder);
     const Drawing& drawing(const std::string& reference);
-    void bakePicture(XmlNode picture);
+    void packPictures(XmlNode movie);
+    void orderPicture(XmlNode picture);
     void packLoosePictures(const Path& table);
     void packLanguage(const Path& dictionary);
     void put(const std::string& destination, std::string_view content);

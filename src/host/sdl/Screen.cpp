@@ -78,6 +78,7 @@ Screen::Screen(PixelSize stageSize, Kind kind) : m_stageSize(stageSize), m_video
         SDL_ShowWindow(m_window.get());
     }
     m_painter = std::make_unique<SdlPainter>(*m_renderer);
+    m_painter->warmUp();
 }
 
 void Screen::setIcon(const Image& icon)

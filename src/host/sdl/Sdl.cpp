@@ -1,7 +1,6 @@
 #include "host/sdl/Sdl.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -27,17 +26,16 @@ SDL_RWops* streamOf(std::string_view bytes)
 
 Image toImage(SDL_Surface& surface)
 {
-    Surface converted;
-    if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
-        converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-        if (!converted) {
-            throwSdlError("cannot convert a picture");
-        }
-    }
     Image image(surface.w, surface.h);
-    for (int y = 0; y < image.height() && !image.empty(); ++y) {
-        std::memcpy(&image.at(0, y), rowOf(converted ? *converted : surface, y),
-                    sizeof(Pixel) * image.width());
+    if (image.empty()) {
+        return image;
+    }
+    // A plain copy, straight into the image's own pixels.
+    const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels().data(), surface.w, surface.h, 32,
+                                                          surface.w * 4, SDL_PIXELFORMAT_RGBA32));
+    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+    if (!view || SDL_BlitSurface(&surface, nullptr, view.get(), nullptr) != 0) {
+        throwSdlError("cannot convert a picture");
     }
     for (Pixel& pixel : image.pixels()) {
         for (int c = 0; c < 3 && pixel[3] != 255; ++c) {

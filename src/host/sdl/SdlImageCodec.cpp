@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view PNG_MARK = "\x89PNG";
 constexpr std::string_view JPEG_MARK = "\xFF\xD8";
+constexpr int JPEG_QUALITY = 96;
 
 // 0 where the bytes run out.
 std::uint64_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t size)
@@ -47,7 +48,25 @@ std::size_t appendTo(SDL_RWops* stream, const void* data, std::size_t size, std:
     return count;
 }
 
+std::string encode(const Image& image, int (*save)(SDL_Surface*, SDL_RWops*))
+{
+    std::string bytes;
+    SDL_RWops stream{};
+    stream.write = appendTo;
+    stream.hidden.unknown.data1 = &bytes;
+    if (save(toSurface(image).get(), &stream) != 0) {
+        throwSdlError("cannot encode the picture");
+    }
+    return bytes;
+}
+
 } // namespace
+
+SdlImageCodec::SdlImageCodec()
+{
+    // Otherwise the first decoding does it, and several may run at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
 
 Image SdlImageCodec::decodeUpTo(std::uint64_t maxPixels, std::string_view bytes)
 {
@@ -67,14 +86,15 @@ Image SdlImageCodec::decodeUpTo(std::uint64_t maxPixels, std::string_view bytes)
 
 std::string SdlImageCodec::encodePng(const Image& image)
 {
-    std::string bytes;
-    SDL_RWops stream{};
-    stream.write = appendTo;
-    stream.hidden.unknown.data1 = &bytes;
-    if (IMG_SavePNG_RW(toSurface(image).get(), &stream, 0) != 0) {
-        throwSdlError("cannot encode the picture");
-    }
-    return bytes;
+    return encode(image,
+                  [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
+
+std::string SdlImageCodec::encodeJpeg(const Image& image)
+{
+    return encode(image, [](SDL_Surface* surface, SDL_RWops* stream) {
+        return IMG_SaveJPG_RW(surface, stream, 0, JPEG_QUALITY);
+    });
 }
 
 } // namespace plumwick

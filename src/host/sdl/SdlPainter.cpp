@@ -72,6 +72,20 @@ struct SdlPainter::Texture : Image::Texture {
 
 SdlPainter::SdlPainter(SDL_Renderer& renderer) : m_renderer(&renderer), m_isSoftware(isSoftware(renderer)) {}
 
+void SdlPainter::warmUp()
+{
+    // Sides that are a power of two are a kind of their own.
+    for (const PixelSize size : {PixelSize{2, 2}, PixelSize{2, 3}, PixelSize{3, 2}, PixelSize{3, 3}}) {
+        Image image(size.width, size.height);
+        image.pixels().assign(image.pixels().size(), {0, 0, 0, 255});
+        for (const double alpha : {1.0, 0.5}) {
+            const Brush brush{.clip = image.rect(), .alpha = alpha};
+            drawImage(image, image.rect(), image.rect(), brush);
+            fill(image.rect(), brush);
+        }
+    }
+}
+
 void SdlPainter::clear(Colour colour)
 {
     m_clip = {};

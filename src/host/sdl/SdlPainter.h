@@ -17,6 +17,10 @@ public:
     // The software renderer cannot start a picture between two of its pixels, so pieces would show seams.
     bool joinsPiecesSeamlessly() const { return !m_isSoftware; }
 
+    // Paints one of every kind of thing. Drivers compile a program for each when they first meet it, and that
+    // is better done at the start than in the middle of play.
+    void warmUp();
+
     void clear(Colour colour);
     void drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush) override;
     void fill(const Rect& area, const Brush& brush) override;

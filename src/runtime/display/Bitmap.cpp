@@ -42,6 +42,14 @@ void Bitmap::setTint(Colour tint)
     invalidate();
 }
 
+double Bitmap::densityUnder(const Matrix& transform) const
+{
+    const Rect& own = m_picture->bounds();
+    const double stretch =
+        m_borders || own.empty() ? 1 : std::max(m_area.width / own.width, m_area.height / own.height);
+    return transform.magnification() * stretch;
+}
+
 void Bitmap::paint(Painter& painter, const Brush& brush) const
 {
     // What cannot be seen is not even decoded.
@@ -54,15 +62,13 @@ void Bitmap::paint(Painter& painter, const Brush& brush) const
         paintSliced(painter, tinted);
         return;
     }
-    const Rect& own = m_picture->bounds();
-    const double stretch = std::max(m_area.width / own.width, m_area.height / own.height);
-    const Image& image = m_picture->imageFor(brush.transform.magnification() * stretch, painter);
+    const Image& image = m_picture->imageFor(densityUnder(brush.transform), painter);
     painter.drawImage(image, image.rect(), m_area, tinted);
 }
 
 void Bitmap::paintSliced(Painter& painter, const Brush& brush) const
 {
-    const Image& image = m_picture->imageFor(brush.transform.magnification(), painter);
+    const Image& image = m_picture->imageFor(densityUnder(brush.transform), painter);
     const double densityX = image.width() / m_picture->bounds().width;
     const double densityY = image.height() / m_picture->bounds().height;
     const Slice& borders = *m_borders;

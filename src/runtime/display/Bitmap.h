@@ -28,6 +28,9 @@ public:
     void stretch(const Rect& area, std::optional<Slice> borders);
     void setTint(Colour tint);
 
+    // The pixels that a unit of the picture covers when the bitmap is drawn through a transform.
+    double densityUnder(const Matrix& transform) const;
+
     Rect localBounds() const override { return m_area; }
 
 protected:

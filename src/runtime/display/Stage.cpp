@@ -2,6 +2,7 @@
 
 #include "runtime/core/Report.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/PicturePreparation.h"
 #include "runtime/display/TextField.h"
 #include "runtime/graphics/Painter.h"
 
@@ -89,6 +90,7 @@ void Stage::render(Painter& painter, const Matrix& view)
                       static_cast<double>(m_screenSize.height)};
     const Brush brush{.transform = view, .clip = view.map(screen), .smooth = quality != "low"};
     runGuarded([&] {
+        preparePictures(*this, brush);
         draw(painter, brush);
         m_overlay->draw(painter, brush);
     });

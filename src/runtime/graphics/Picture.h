@@ -32,7 +32,8 @@ public:
 
     // The smallest copy that still has about `density` pixels a unit.
     const Image& imageFor(double density) const;
-    // The same for drawing. A large copy that the painter holds as a texture gives up its own pixels.
+    bool hasImageFor(double density) const { return m_levels[levelFor(density)] != nullptr; }
+    // As `imageFor`, for drawing. A large copy that the painter holds as a texture gives up its own pixels.
     const Image& imageFor(double density, const Painter& painter) const;
 
 private:

@@ -11,7 +11,7 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
-    // Nothing when there is no such file.
+    // Nothing when there is no such file. Several threads may read at once.
     virtual std::optional<std::string> read(const std::string& path) = 0;
     virtual void createDirectories(const std::string& path) = 0;
     virtual void write(const std::string& path, std::string_view content) = 0;

@@ -7,7 +7,7 @@
 
 namespace plumwick {
 
-// Picture files to pixels and back. Both throw std::runtime_error.
+// Picture files to pixels and back. Both throw std::runtime_error. Several threads may decode at once.
 class ImageCodec {
 public:
     static constexpr std::uint64_t MAX_PIXELS = std::uint64_t{1} << 24;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace plumwick {
+
+// Calls `work` with every index below `count`, on as many cores as help, and waits for all of it. What a call
+// throws is thrown here. Only for work that shares nothing: the rest of the runtime knows of one thread.
+void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work);
+
+} // namespace plumwick
