@@ -8,7 +8,7 @@ namespace plumwick {
 namespace {
 
 // Leaving out fewer pixels than this costs more than painting them.
-constexpr double WORTHWHILE_AREA = 1500;
+constexpr double WORTHWHILE_AREA = 5000;
 
 // Stretches `from` onto `to`.
 Matrix mapping(const Rect& from, const Rect& to)
