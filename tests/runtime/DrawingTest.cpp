@@ -11,6 +11,15 @@ namespace {
 
 using DrawingTest = MovieTest;
 
+class RendererTest : public MovieTest, public testing::WithParamInterface<const char*> {
+protected:
+    RendererTest() { setenv("SDL_RENDER_DRIVER", GetParam(), 1); }
+    ~RendererTest() override { unsetenv("SDL_RENDER_DRIVER"); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, RendererTest, testing::Values("opengl", "software"),
+                         [](const auto& info) { return info.param; });
+
 Colour colourAt(const Image& image, int x, int y)
 {
     const Pixel& pixel = image.at(x, y);
@@ -38,7 +47,7 @@ Image twoColours()
     return image;
 }
 
-TEST_F(DrawingTest, TheScreenAndASnapshotShowTextButtonMaskRotationAndFilters)
+TEST_P(RendererTest, TheScreenAndASnapshotShowTextButtonMaskRotationAndFilters)
 {
     const auto clip = show(R"(<clip name="MAIN">
         <box width="400" height="400" colour="#ffffff"/>

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <utility>
 
@@ -60,6 +61,22 @@ void drawQuad(SDL_Renderer* renderer, SDL_Texture* handle, const Rect& texture, 
     }
     SDL_RenderGeometry(renderer, handle, corners.data(), corners.size(), QUAD_TRIANGLES.data(),
                        QUAD_TRIANGLES.size());
+}
+
+// For the software renderer, which takes a quad turned by a right angle for one that is not turned at all.
+// A slant is lost.
+void copyTurned(SDL_Renderer* renderer, SDL_Texture* handle, const Rect& source, const Rect& area,
+                const Matrix& transform)
+{
+    const double scaleX = std::hypot(transform.a, transform.b);
+    const double scaleY = (transform.a * transform.d - transform.b * transform.c) / scaleX;
+    const Point middle = transform.map(area.centre());
+    const SDL_Rect from = toPixels(source);
+    const SDL_Rect to =
+        toPixels(Rect{middle.x, middle.y}.grown(area.width * scaleX / 2, area.height * std::abs(scaleY) / 2));
+    const double degrees = std::atan2(transform.b, transform.a) * 180 / std::numbers::pi;
+    SDL_RenderCopyEx(renderer, handle, &from, &to, degrees, nullptr,
+                     scaleY < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 } // namespace
@@ -143,12 +160,10 @@ void SdlPainter::drawImage(const Image& image, const Rect& source, const Rect& a
     const bool isSolid =
         colour.a == 255 && image.solidCore().intersected(source).area() >= source.area() - PIXEL_TOLERANCE;
     SDL_SetTextureBlendMode(handle, isSolid ? SDL_BLENDMODE_NONE : blending);
-    if (m_isSoftware && brush.transform.isUpright()) {
-        const SDL_Rect from = toPixels(source);
-        const SDL_Rect to = toPixels(brush.transform.map(area));
+    if (m_isSoftware && brush.transform.inverted()) {
         SDL_SetTextureColorMod(handle, colour.r, colour.g, colour.b);
         SDL_SetTextureAlphaMod(handle, colour.a);
-        SDL_RenderCopy(m_renderer, handle, &from, &to);
+        copyTurned(m_renderer, handle, source, area, brush.transform);
         return;
     }
     const Rect part = Matrix::scaling(1.0 / image.width(), 1.0 / image.height()).map(source);
