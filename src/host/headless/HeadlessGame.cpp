@@ -137,6 +137,13 @@ void HeadlessGame::draw()
     screen.finish();
 }
 
+void HeadlessGame::paint()
+{
+    if (m_application->stage().needsDrawing()) {
+        draw();
+    }
+}
+
 void HeadlessGame::drawFloor()
 {
     const PixelSize size = m_application->options().screenSize;

@@ -42,6 +42,9 @@ public:
     void prepareToDraw();
     // Draws the stage whether or not it changed, and waits for the drawing to complete.
     void draw();
+    // Draws as the window program does: only what changed, and nothing when nothing did. Waits for the
+    // drawing to complete.
+    void paint();
     // Draws one screen-sized texture and nothing else, as a yardstick for `draw`.
     void drawFloor();
     Image screenshot();
