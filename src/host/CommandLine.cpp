@@ -26,6 +26,7 @@ struct Texts {
     std::string size = "675x900";
     std::string os = "android";
     std::string services = "desktop";
+    std::string renderer = "auto";
     std::string configFile;
     std::string now;
     std::vector<std::string> parameters;
@@ -40,6 +41,8 @@ void describe(CLI::App& parser, Options& options, Texts& texts, CommandLine::Pro
     parser.add_option("--os", texts.os, "The device's kind")->check(CLI::IsMember({"android", "ios"}));
     parser.add_option("--services", texts.services, "The outside services")
         ->check(CLI::IsMember({"desktop", "sandbox"}));
+    parser.add_option("--renderer", texts.renderer, "How to draw")
+        ->check(CLI::IsMember({"auto", "opengl", "software"}));
     parser.add_option("--config", texts.configFile, "JSON file of hosts, ids and tokens");
     parser.add_option("--param", texts.parameters, "A launch parameter, as KEY=VALUE")
         ->allow_extra_args(false);
@@ -172,6 +175,10 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv,
     options.os = texts.os == "ios" ? Options::Os::IOS : Options::Os::ANDROID;
     options.services =
         texts.services == "sandbox" ? Options::ServiceSet::SANDBOX : Options::ServiceSet::DESKTOP;
+    const std::map<std::string, Options::Renderer> renderers{{"auto", Options::Renderer::AUTOMATIC},
+                                                             {"opengl", Options::Renderer::OPENGL},
+                                                             {"software", Options::Renderer::SOFTWARE}};
+    options.renderer = renderers.at(texts.renderer);
     options.launchParameters = readParameters(texts.parameters);
     if (parser.count("--config") > 0) {
         options.configuration = readConfiguration(texts.configFile);

@@ -15,6 +15,9 @@ using TextMap = std::map<std::string, std::string, std::less<>>;
 struct Options {
     enum class Os { ANDROID, IOS };
     enum class ServiceSet { DESKTOP, SANDBOX };
+    // How the host draws: through OpenGL, or on the processor into the window's own pixels, where only what
+    // changed is sent to the display. Automatic takes the second where OpenGL itself runs on the processor.
+    enum class Renderer { AUTOMATIC, OPENGL, SOFTWARE };
 
     std::string dataDirectory;
     std::string documentsDirectory;
@@ -23,6 +26,7 @@ struct Options {
     std::string language = "en";
     Os os = Os::ANDROID;
     ServiceSet services = ServiceSet::DESKTOP;
+    Renderer renderer = Renderer::AUTOMATIC;
     // Hosts, ids and tokens by name (docs/configuration.md).
     TextMap configuration;
     TextMap launchParameters;

@@ -23,6 +23,7 @@ Tour::Tour()
 void Tour::look(const std::string& name)
 {
     const std::string label = fmt::format("{}-{:03}-{}", GetParam(), ++m_looks, name);
+    m_lastLook = label;
     for (const std::string& fault : reader.readStage()) {
         ADD_FAILURE() << label << ": " << fault;
     }

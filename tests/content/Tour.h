@@ -51,11 +51,15 @@ protected:
     void endPlay(int story, std::initializer_list<ClassWide<bool>*> switches);
     void leaveLevel();
 
+    // The name of the last screen looked at.
+    const std::string& lastLook() const { return m_lastLook; }
+
     Proofreader reader;
     BoardPlayer board{game};
 
 private:
     int m_looks = 0;
+    std::string m_lastLook = "the start";
 };
 
 } // namespace plumwick::content

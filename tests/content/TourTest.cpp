@@ -17,6 +17,7 @@
 #include "client/tuto/CTutoManager.h"
 #include "runtime/services/Services.h"
 #include "runtime/services/sandbox/SandboxScript.h"
+#include "support/SamePicture.h"
 
 #include <gmock/gmock.h>
 
@@ -57,6 +58,7 @@ protected:
     void visitSharing();
     void visitFriends();
     void visitWithoutFriends();
+    void visitEverything();
     void expectNothingLeftOut() const;
 
     static CCtrlMyData& player() { return CCtrlMyData::getInstance(); }
@@ -405,7 +407,7 @@ void TourTest::expectNothingLeftOut() const
     EXPECT_THAT(reader.unseen(popups), testing::ElementsAreArray(POPUPS_IN_RESERVE));
 }
 
-TEST_P(TourTest, EveryTextOfEveryScreenCanBeRead)
+void TourTest::visitEverything()
 {
     visitTitleMenu();
     visitTips();
@@ -426,11 +428,46 @@ TEST_P(TourTest, EveryTextOfEveryScreenCanBeRead)
     visitSharing();
     visitFriends();
     visitWithoutFriends();
+}
+
+TEST_P(TourTest, EveryTextOfEveryScreenCanBeRead)
+{
+    visitEverything();
     expectNothingLeftOut();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TourTest, testing::ValuesIn(LANGUAGES),
                          [](const auto& test) { return test.param; });
+
+// The tour again, painted as the window program paints it, through OpenGL in English and on the processor in
+// German, and compared as it goes with the screen drawn anew.
+class SamePictureTest : public TourTest {
+protected:
+    static constexpr int FRAMES_BETWEEN_CHECKS = 4;
+
+    SamePictureTest()
+    {
+        options.renderer = GetParam() == "en" ? Options::Renderer::OPENGL : Options::Renderer::SOFTWARE;
+        options.screenSize = {540, 960};
+    }
+};
+
+TEST_P(SamePictureTest, PaintingOnlyWhatChangedShowsWhatDrawingAllShows)
+{
+    SamePicture picture(*game);
+    game->setFrameWatcher([&] {
+        if (game->frameCount() % FRAMES_BETWEEN_CHECKS == 0) {
+            picture.check(lastLook());
+        }
+    });
+    visitEverything();
+    game->setFrameWatcher({});
+    EXPECT_EQ(picture.firstDifference(), "");
+    EXPECT_GT(picture.comparisons(), 250);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SamePictureTest, testing::Values("en", "de"),
+                         [](const auto& test) { return test.param == "en" ? "OpenGl" : "Software"; });
 
 } // namespace
 } // namespace plumwick::content

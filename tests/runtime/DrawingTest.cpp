@@ -13,7 +13,12 @@ using DrawingTest = MovieTest;
 
 class RendererTest : public MovieTest, public testing::WithParamInterface<const char*> {
 protected:
-    RendererTest() { setenv("SDL_RENDER_DRIVER", GetParam(), 1); }
+    RendererTest()
+    {
+        setenv("SDL_RENDER_DRIVER", GetParam(), 1);
+        options.renderer =
+            std::string_view(GetParam()) == "software" ? Options::Renderer::SOFTWARE : Options::Renderer::OPENGL;
+    }
     ~RendererTest() override { unsetenv("SDL_RENDER_DRIVER"); }
 };
 
@@ -113,10 +118,10 @@ TEST_F(DrawingTest, LeavingOutWhatIsHiddenChangesNoPixelAndSavesMany)
     Image visible(400, 200);
     CountingPainter direct(everything);
     CountingPainter culled(visible);
-    DrawList list;
+    DrawList list(culled);
     app().stage().render(direct, {});
     app().stage().render(list, {});
-    list.flush(culled);
+    list.flush();
     EXPECT_TRUE(everything.pixels() == visible.pixels());
     EXPECT_LT(culled.painted, direct.painted - 20000);
 }

@@ -15,4 +15,9 @@ void CLayerManagerClient::addMask()
     layers.globalContainer().setMask(mask);
 }
 
+void CLayerManagerClient::cacheAsBitmapTest()
+{
+    CLayerManager::getInstance().globalContainer().setCacheAsBitmap(true);
+}
+
 } // namespace plumwick

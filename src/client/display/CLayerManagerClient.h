@@ -10,8 +10,8 @@ public:
     // Cuts all layers to the design surface.
     static void addMask();
 
-    // Nothing to switch on: the stage as a whole is only drawn again when something on it has changed.
-    static void cacheAsBitmapTest() {}
+    // Keeps what the layers painted, so that a frame paints again only what changed in them.
+    static void cacheAsBitmapTest();
 };
 
 } // namespace plumwick

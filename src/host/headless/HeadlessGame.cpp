@@ -57,10 +57,10 @@ struct HeadlessGame::Devices {
     std::unique_ptr<Screen> openScreen;
     Image floor;
 
-    Screen& screen(PixelSize size)
+    Screen& screen(const Options& options)
     {
         if (!openScreen) {
-            openScreen = std::make_unique<Screen>(size, Screen::Kind::OFFSCREEN);
+            openScreen = std::make_unique<Screen>(options.screenSize, Screen::Kind::OFFSCREEN, options.renderer);
         }
         return *openScreen;
     }
@@ -127,27 +127,30 @@ void HeadlessGame::tap(Point position)
 
 void HeadlessGame::prepareToDraw()
 {
-    m_devices->screen(m_application->options().screenSize);
+    m_devices->screen(m_application->options());
 }
 
 void HeadlessGame::draw()
 {
-    Screen& screen = m_devices->screen(m_application->options().screenSize);
+    Screen& screen = m_devices->screen(m_application->options());
     screen.draw(m_application->stage());
     screen.finish();
 }
 
 void HeadlessGame::paint()
 {
-    if (m_application->stage().needsDrawing()) {
-        draw();
+    Stage& stage = m_application->stage();
+    if (stage.needsDrawing() || stage.hasChanges()) {
+        Screen& screen = m_devices->screen(m_application->options());
+        screen.paint(stage);
+        screen.finish();
     }
 }
 
 void HeadlessGame::drawFloor()
 {
     const PixelSize size = m_application->options().screenSize;
-    Screen& screen = m_devices->screen(size);
+    Screen& screen = m_devices->screen(m_application->options());
     if (m_devices->floor.empty()) {
         m_devices->floor = gradient(size);
     }
@@ -157,12 +160,18 @@ void HeadlessGame::drawFloor()
 
 Image HeadlessGame::screenshot()
 {
-    draw();
+    Screen& screen = m_devices->screen(m_application->options());
+    Image image = screen.drawnWhole(m_application->stage());
     if (m_application->stage().needsDrawing()) {
         // Text that was stretched in the first drawing is sharp in the second.
-        draw();
+        image = screen.drawnWhole(m_application->stage());
     }
-    return m_devices->openScreen->readPixels();
+    return image;
+}
+
+Image HeadlessGame::shownScreen()
+{
+    return m_devices->screen(m_application->options()).readPixels();
 }
 
 void HeadlessGame::saveScreenshot(const std::string& path)

@@ -47,7 +47,10 @@ public:
     void paint();
     // Draws one screen-sized texture and nothing else, as a yardstick for `draw`.
     void drawFloor();
+    // The stage drawn anew, without the caches; what the screen shows stays as it is.
     Image screenshot();
+    // What the screen shows, as the last drawing or painting left it.
+    Image shownScreen();
     void saveScreenshot(const std::string& path);
 
 private:

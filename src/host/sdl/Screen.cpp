@@ -2,9 +2,13 @@
 
 #include "runtime/core/Report.h"
 #include "runtime/display/Stage.h"
+#include "runtime/graphics/DrawList.h"
+#include "runtime/graphics/RegionPainter.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 namespace plumwick {
 namespace {
@@ -25,6 +29,26 @@ PixelSize fittedToDisplay(PixelSize size)
     }
     const double scale = std::min(1.0 * usable.w / size.width, usable.h * SHARE_OF_DISPLAY / size.height);
     return {static_cast<int>(size.width * scale), static_cast<int>(size.height * scale)};
+}
+
+// Mesa's rasterisers on the processor, which spread every frame over all cores.
+bool drawsOnProcessor(SDL_Renderer& renderer)
+{
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        return true;
+    }
+    constexpr unsigned GL_RENDERER = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string_view text = reinterpret_cast<const char*>(name);
+    return text.find("llvmpipe") != std::string_view::npos || text.find("softpipe") != std::string_view::npos ||
+           text.find("Software Rasterizer") != std::string_view::npos;
 }
 
 } // namespace
@@ -53,7 +77,8 @@ Screen::Video::~Video()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Screen::Screen(PixelSize stageSize, Kind kind) : m_stageSize(stageSize), m_video(kind)
+Screen::Screen(PixelSize stageSize, Kind kind, Options::Renderer renderer)
+    : m_stageSize(stageSize), m_kind(kind), m_video(kind)
 {
     const bool inWindow = kind == Kind::WINDOW;
     const PixelSize size = inWindow ? fittedToDisplay(stageSize) : stageSize;
@@ -65,7 +90,24 @@ Screen::Screen(PixelSize stageSize, Kind kind) : m_stageSize(stageSize), m_video
     if (!m_window) {
         throwSdlError("cannot open a window");
     }
-    m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED));
+    openRenderer(renderer);
+    if (inWindow) {
+        SDL_SetWindowMinimumSize(m_window.get(), SMALLEST_WINDOW, SMALLEST_WINDOW);
+        SDL_ShowWindow(m_window.get());
+    }
+    m_painter = std::make_unique<SdlPainter>(*m_renderer);
+    m_painter->warmUp();
+}
+
+void Screen::openRenderer(Options::Renderer renderer)
+{
+    using Renderer = Options::Renderer;
+    if (renderer != Renderer::SOFTWARE) {
+        m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED));
+    }
+    if (m_renderer && renderer == Renderer::AUTOMATIC && drawsOnProcessor(*m_renderer)) {
+        m_renderer.reset();
+    }
     if (!m_renderer) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
@@ -73,12 +115,6 @@ Screen::Screen(PixelSize stageSize, Kind kind) : m_stageSize(stageSize), m_video
     if (!m_renderer) {
         throwSdlError("cannot draw");
     }
-    if (inWindow) {
-        SDL_SetWindowMinimumSize(m_window.get(), SMALLEST_WINDOW, SMALLEST_WINDOW);
-        SDL_ShowWindow(m_window.get());
-    }
-    m_painter = std::make_unique<SdlPainter>(*m_renderer);
-    m_painter->warmUp();
 }
 
 void Screen::setIcon(const Image& icon)
@@ -91,6 +127,12 @@ PixelSize Screen::outputSize() const
     PixelSize size;
     SDL_GetRendererOutputSize(m_renderer.get(), &size.width, &size.height);
     return size;
+}
+
+Rect Screen::outputRect() const
+{
+    const PixelSize size = outputSize();
+    return {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
 }
 
 Matrix Screen::view() const
@@ -116,10 +158,81 @@ void Screen::draw(Stage& stage)
 {
     m_painter->clear(BAR_COLOUR);
     if (m_painter->joinsPiecesSeamlessly()) {
-        stage.render(m_drawList, view());
-        m_drawList.flush(*m_painter);
+        DrawList list(*m_painter);
+        stage.render(list, view());
+        list.flush();
     } else {
         stage.render(*m_painter, view());
+    }
+}
+
+void Screen::paint(Stage& stage)
+{
+    if (m_painter->isSoftware()) {
+        paintChanges(stage);
+    } else {
+        paintIntoFrame(stage);
+    }
+}
+
+SDL_Texture* Screen::windowSizedTexture(SdlPointer<SDL_Texture, SDL_DestroyTexture>& texture)
+{
+    const PixelSize size = outputSize();
+    PixelSize now;
+    if (texture) {
+        SDL_QueryTexture(texture.get(), nullptr, nullptr, &now.width, &now.height);
+    }
+    if (!texture || now != size) {
+        texture.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        size.width, size.height));
+        if (!texture) {
+            throwSdlError("cannot make a texture of the window's size");
+        }
+    }
+    return texture.get();
+}
+
+void Screen::paintIntoFrame(Stage& stage)
+{
+    const bool isNew = !m_frame;
+    SDL_Texture* frame = windowSizedTexture(m_frame);
+    if (isNew || frame != m_frame.get()) {
+        stage.requestDrawing();
+    }
+    m_painter->setBaseTarget(frame);
+    paintChanges(stage);
+    m_painter->setBaseTarget(nullptr);
+    SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(m_renderer.get(), frame, nullptr, nullptr);
+    if (m_kind == Kind::WINDOW) {
+        present();
+    }
+}
+
+// The window's pixels stay as they were painted, so the rest of them is still right.
+void Screen::paintChanges(Stage& stage)
+{
+    const Damage damage = stage.takeDamage(view(), outputRect());
+    for (const Rect& rect : damage.rects()) {
+        m_painter->fill(rect, {.clip = rect, .tint = BAR_COLOUR});
+    }
+    if (m_painter->joinsPiecesSeamlessly()) {
+        DrawList list(*m_painter);
+        RegionPainter changedParts(list, damage);
+        stage.render(changedParts, view(), &damage);
+        list.flush();
+        return;
+    }
+    RegionPainter changedParts(*m_painter, damage);
+    stage.render(changedParts, view(), &damage);
+    SDL_RenderFlush(m_renderer.get());
+    std::vector<SDL_Rect> rects;
+    for (const Rect& rect : damage.rects()) {
+        rects.push_back({static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+                         static_cast<int>(rect.height)});
+    }
+    if (!rects.empty()) {
+        SDL_UpdateWindowSurfaceRects(m_window.get(), rects.data(), static_cast<int>(rects.size()));
     }
 }
 
@@ -131,7 +244,12 @@ void Screen::drawAlone(const Image& image)
 
 void Screen::present()
 {
-    SDL_RenderPresent(m_renderer.get());
+    if (m_painter->isSoftware()) {
+        SDL_RenderFlush(m_renderer.get());
+        SDL_UpdateWindowSurface(m_window.get());
+    } else {
+        SDL_RenderPresent(m_renderer.get());
+    }
 }
 
 void Screen::finish()
@@ -139,6 +257,15 @@ void Screen::finish()
     const SDL_Rect corner{0, 0, 1, 1};
     Pixel pixel{};
     SDL_RenderReadPixels(m_renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, pixel.data(), sizeof pixel);
+}
+
+Image Screen::drawnWhole(Stage& stage)
+{
+    m_painter->setBaseTarget(windowSizedTexture(m_beside));
+    draw(stage);
+    Image image = readPixels();
+    m_painter->setBaseTarget(nullptr);
+    return image;
 }
 
 Image Screen::readPixels()

@@ -2,7 +2,7 @@
 
 #include "host/sdl/Sdl.h"
 #include "host/sdl/SdlPainter.h"
-#include "runtime/graphics/DrawList.h"
+#include "runtime/Options.h"
 
 #include <memory>
 
@@ -11,23 +11,35 @@ namespace plumwick {
 class Stage;
 
 // An SDL window and its renderer, showing the stage as large as fits, with bars on the sides left over.
-// Without a graphics card it falls back to SDL's software renderer.
+//
+// Only what changed is painted, into pixels that stay from one frame to the next. Through OpenGL they are a
+// texture of the window's size, copied whole to the window in each frame. Where OpenGL runs on the processor,
+// or there is none, SDL's software renderer paints into the window's own pixels, and only the changed parts
+// of them are sent to the display.
 class Screen {
 public:
     enum class Kind { WINDOW, OFFSCREEN };
 
     // Throws std::runtime_error when there is no display.
-    Screen(PixelSize stageSize, Kind kind);
+    Screen(PixelSize stageSize, Kind kind, Options::Renderer renderer = Options::Renderer::AUTOMATIC);
 
     SDL_Window& window() const { return *m_window; }
     void setIcon(const Image& icon);
+    // Whether only what changed reaches the display.
+    bool sendsOnlyChanges() const { return m_painter->isSoftware(); }
 
+    // Everything anew, without the caches.
     void draw(Stage& stage);
+    // As the window shows it: only what changed, painted and presented.
+    void paint(Stage& stage);
     void drawAlone(const Image& image);
     void present();
     // Waits until all drawing has been carried out.
     void finish();
+    // What the window shows.
     Image readPixels();
+    // The stage drawn anew, without the caches, beside the window, which keeps what it shows.
+    Image drawnWhole(Stage& stage);
 
     // From the window's own coordinates, in which the mouse moves.
     Point toStage(Point inWindow) const;
@@ -40,15 +52,24 @@ private:
         ~Video();
     };
 
+    void openRenderer(Options::Renderer renderer);
     PixelSize outputSize() const;
+    Rect outputRect() const;
     Matrix view() const;
+    void paintChanges(Stage& stage);
+    void paintIntoFrame(Stage& stage);
+    // A texture for the whole window, painted into; the old one when it still fits.
+    SDL_Texture* windowSizedTexture(SdlPointer<SDL_Texture, SDL_DestroyTexture>& texture);
 
     PixelSize m_stageSize;
+    Kind m_kind;
     Video m_video;
     SdlPointer<SDL_Window, SDL_DestroyWindow> m_window;
     SdlPointer<SDL_Renderer, SDL_DestroyRenderer> m_renderer;
     std::unique_ptr<SdlPainter> m_painter;
-    DrawList m_drawList;
+    // Through OpenGL, what the window shows.
+    SdlPointer<SDL_Texture, SDL_DestroyTexture> m_frame;
+    SdlPointer<SDL_Texture, SDL_DestroyTexture> m_beside;
 };
 
 } // namespace plumwick

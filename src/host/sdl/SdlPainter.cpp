@@ -1,6 +1,7 @@
 #include "host/sdl/SdlPainter.h"
 
 #include "host/sdl/Sdl.h"
+#include "runtime/graphics/Damage.h"
 
 #include <array>
 #include <cmath>
@@ -14,7 +15,7 @@ namespace {
 constexpr std::array<int, 6> QUAD_TRIANGLES{0, 1, 2, 2, 1, 3};
 constexpr double PIXEL_TOLERANCE = 1e-3;
 
-bool isSoftware(SDL_Renderer& renderer)
+bool isSoftwareRenderer(SDL_Renderer& renderer)
 {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
@@ -65,18 +66,22 @@ void drawQuad(SDL_Renderer* renderer, SDL_Texture* handle, const Rect& texture, 
 
 // For the software renderer, which takes a quad turned by a right angle for one that is not turned at all.
 // A slant is lost.
-void copyTurned(SDL_Renderer* renderer, SDL_Texture* handle, const Rect& source, const Rect& area,
-                const Matrix& transform)
+struct Turned {
+    SDL_Rect from;
+    SDL_Rect to;
+    double degrees = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+};
+
+Turned turned(const Rect& source, const Rect& area, const Matrix& transform)
 {
     const double scaleX = std::hypot(transform.a, transform.b);
     const double scaleY = (transform.a * transform.d - transform.b * transform.c) / scaleX;
     const Point middle = transform.map(area.centre());
-    const SDL_Rect from = toPixels(source);
-    const SDL_Rect to =
-        toPixels(Rect{middle.x, middle.y}.grown(area.width * scaleX / 2, area.height * std::abs(scaleY) / 2));
-    const double degrees = std::atan2(transform.b, transform.a) * 180 / std::numbers::pi;
-    SDL_RenderCopyEx(renderer, handle, &from, &to, degrees, nullptr,
-                     scaleY < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    return {toPixels(source),
+            toPixels(Rect{middle.x, middle.y}.grown(area.width * scaleX / 2, area.height * std::abs(scaleY) / 2)),
+            std::atan2(transform.b, transform.a) * 180 / std::numbers::pi,
+            scaleY < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE};
 }
 
 } // namespace
@@ -85,9 +90,18 @@ struct SdlPainter::Texture : Image::Texture {
     SdlPointer<SDL_Texture, SDL_DestroyTexture> handle;
     // Nothing until its scale mode has been set.
     std::optional<bool> smooth;
+    // For the software renderer: the part last drawn stretched, as it was stretched.
+    SdlPointer<SDL_Texture, SDL_DestroyTexture> stretched;
+    SDL_Rect stretchedFrom{};
+    SDL_Rect stretchedSize{};
 };
 
-SdlPainter::SdlPainter(SDL_Renderer& renderer) : m_renderer(&renderer), m_isSoftware(isSoftware(renderer)) {}
+struct SdlPainter::TargetTexture : Canvas {
+    using Canvas::Canvas;
+    SdlPointer<SDL_Texture, SDL_DestroyTexture> handle;
+};
+
+SdlPainter::SdlPainter(SDL_Renderer& renderer) : m_renderer(&renderer), m_isSoftware(isSoftwareRenderer(renderer)) {}
 
 void SdlPainter::warmUp()
 {
@@ -105,7 +119,7 @@ void SdlPainter::warmUp()
 
 void SdlPainter::clear(Colour colour)
 {
-    m_clip = {};
+    m_clip.reset();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, channelOf(colour, 0), channelOf(colour, 1), channelOf(colour, 2), 255);
     SDL_RenderClear(m_renderer);
@@ -138,19 +152,36 @@ bool SdlPainter::clipTo(const Rect& area, const Brush& brush)
     }
     if (brush.clip != m_clip) {
         m_clip = brush.clip;
-        const SDL_Rect clip = toPixels(m_clip);
+        const SDL_Rect clip = toPixels(*m_clip);
         SDL_RenderSetClipRect(m_renderer, &clip);
     }
-    const SDL_Rect pixels = toPixels(m_clip);
+    const SDL_Rect pixels = toPixels(*m_clip);
     return SDL_RectEmpty(&pixels) == SDL_FALSE;
+}
+
+Brush SdlPainter::onTexture(const Brush& brush) const
+{
+    if (m_canvas == nullptr) {
+        return brush;
+    }
+    const Matrix shift = Matrix::translation(-m_canvas->area().x, -m_canvas->area().y);
+    Brush shifted = brush;
+    shifted.transform = shift * brush.transform;
+    shifted.clip = shift.map(brush.clip);
+    return shifted;
 }
 
 void SdlPainter::drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush)
 {
+    paintImage(image, source, area, onTexture(brush));
+}
+
+void SdlPainter::paintImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush)
+{
     if (image.empty() || !clipTo(area, brush)) {
         return;
     }
-    const Texture& texture = textureOf(image, brush.smooth);
+    Texture& texture = textureOf(image, brush.smooth);
     SDL_Texture* handle = texture.handle.get();
     if (handle == nullptr) {
         return;
@@ -161,22 +192,135 @@ void SdlPainter::drawImage(const Image& image, const Rect& source, const Rect& a
         colour.a == 255 && image.solidCore().intersected(source).area() >= source.area() - PIXEL_TOLERANCE;
     SDL_SetTextureBlendMode(handle, isSolid ? SDL_BLENDMODE_NONE : blending);
     if (m_isSoftware && brush.transform.inverted()) {
+        Turned placed = turned(source, area, brush.transform);
+        if (placed.degrees == 0 && (placed.from.w != placed.to.w || placed.from.h != placed.to.h)) {
+            handle = stretched(texture, placed.from, placed.to);
+            placed.from = {0, 0, placed.to.w, placed.to.h};
+            clipTo(area, brush);
+        }
+        SDL_SetTextureBlendMode(handle, isSolid ? SDL_BLENDMODE_NONE : blending);
         SDL_SetTextureColorMod(handle, colour.r, colour.g, colour.b);
         SDL_SetTextureAlphaMod(handle, colour.a);
-        copyTurned(m_renderer, handle, source, area, brush.transform);
+        SDL_RenderCopyEx(m_renderer, handle, &placed.from, &placed.to, placed.degrees, nullptr, placed.flip);
         return;
     }
     const Rect part = Matrix::scaling(1.0 / image.width(), 1.0 / image.height()).map(source);
     drawQuad(m_renderer, handle, part.intersected({0, 0, 1, 1}), area, brush.transform, colour);
 }
 
-void SdlPainter::fill(const Rect& area, const Brush& brush)
+// The software renderer stretches what the clip leaves of a picture as if it were all of it, which would show
+// at the edges of the parts painted anew. Stretched whole first, a picture is copied pixel for pixel.
+SDL_Texture* SdlPainter::stretched(Texture& texture, const SDL_Rect& from, const SDL_Rect& to)
 {
+    const SDL_Rect size{0, 0, to.w, to.h};
+    if (texture.stretched && SDL_RectEquals(&texture.stretchedFrom, &from) == SDL_TRUE &&
+        SDL_RectEquals(&texture.stretchedSize, &size) == SDL_TRUE) {
+        return texture.stretched.get();
+    }
+    texture.stretched.reset(
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, to.w, to.h));
+    if (!texture.stretched) {
+        return texture.handle.get();
+    }
+    texture.stretchedFrom = from;
+    texture.stretchedSize = size;
+    SDL_Texture* source = texture.handle.get();
+    retarget(texture.stretched.get());
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_RenderCopy(m_renderer, source, &from, &size);
+    retarget(m_canvas != nullptr ? m_canvas->handle.get() : m_baseTarget);
+    return texture.stretched.get();
+}
+
+void SdlPainter::fill(const Rect& area, const Brush& given)
+{
+    const Brush brush = onTexture(given);
     if (clipTo(area, brush)) {
         const SDL_Color colour = colourOf(brush, false);
         SDL_SetRenderDrawBlendMode(m_renderer, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         drawQuad(m_renderer, nullptr, {}, area, brush.transform, colour);
     }
+}
+
+std::unique_ptr<Canvas> SdlPainter::makeCanvas(const Rect& area)
+{
+    if (m_isSoftware && m_canvas != nullptr) {
+        return nullptr;
+    }
+    auto canvas = std::make_unique<TargetTexture>(area);
+    canvas->handle.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           static_cast<int>(area.width), static_cast<int>(area.height)));
+    if (!canvas->handle) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(canvas->handle.get(), premultipliedBlending());
+    SDL_SetTextureScaleMode(canvas->handle.get(), SDL_ScaleModeNearest);
+    return canvas;
+}
+
+void SdlPainter::paintInto(Canvas& canvas, const Damage& region, const std::function<void(Painter&)>& paint)
+{
+    auto& target = static_cast<TargetTexture&>(canvas);
+    const TargetTexture* outer = std::exchange(m_canvas, &target);
+    retarget(target.handle.get());
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    for (const Rect& rect : region.rects()) {
+        const SDL_Rect pixels = toPixels(onTexture({.clip = rect}).clip);
+        SDL_RenderFillRect(m_renderer, &pixels);
+    }
+    paint(*this);
+    retarget(outer != nullptr ? outer->handle.get() : m_baseTarget);
+    m_canvas = outer;
+}
+
+void SdlPainter::setBaseTarget(SDL_Texture* texture)
+{
+    m_baseTarget = texture;
+    retarget(texture);
+}
+
+// SDL brings back the clip that a target had before, which this painter no longer knows.
+void SdlPainter::retarget(SDL_Texture* texture)
+{
+    SDL_SetRenderTarget(m_renderer, texture);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_clip.reset();
+}
+
+void SdlPainter::drawCanvas(const Canvas& canvas, const Rect& area, const Brush& given)
+{
+    const auto& source = static_cast<const TargetTexture&>(canvas);
+    const Brush brush = onTexture(given);
+    const Rect shown = onTexture({.clip = area}).clip;
+    if (!clipTo(shown, brush)) {
+        return;
+    }
+    if (m_isSoftware && m_canvas == nullptr) {
+        layOver(source, area.intersected(given.clip), brush.alpha);
+        return;
+    }
+    const Rect part = Matrix::scaling(1.0 / canvas.area().width, 1.0 / canvas.area().height)
+                          .map(Matrix::translation(-canvas.area().x, -canvas.area().y).map(area));
+    drawQuad(m_renderer, source.handle.get(), part, shown, {}, colourOf(brush, true));
+}
+
+void SdlPainter::layOver(const TargetTexture& canvas, const Rect& area, double alpha)
+{
+    SDL_Rect onScreen = toPixels(area.intersected(canvas.area()));
+    SDL_Surface* screen = SDL_GetWindowSurface(SDL_RenderGetWindow(m_renderer));
+    if (SDL_RectEmpty(&onScreen) == SDL_TRUE || screen == nullptr) {
+        return;
+    }
+    const SDL_Rect inCanvas{onScreen.x - static_cast<int>(canvas.area().x),
+                            onScreen.y - static_cast<int>(canvas.area().y), onScreen.w, onScreen.h};
+    std::vector<Pixel> pixels(static_cast<std::size_t>(onScreen.w) * onScreen.h);
+    retarget(canvas.handle.get());
+    SDL_RenderReadPixels(m_renderer, &inCanvas, SDL_PIXELFORMAT_RGBA32, pixels.data(), onScreen.w * 4);
+    retarget(m_baseTarget);
+    layPremultipliedOver(*screen, onScreen, pixels, alpha);
 }
 
 } // namespace plumwick

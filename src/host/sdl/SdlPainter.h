@@ -3,8 +3,11 @@
 #include "runtime/graphics/Painter.h"
 
 #include <memory>
+#include <optional>
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
 
 namespace plumwick {
 
@@ -16,26 +19,47 @@ public:
 
     // The software renderer cannot start a picture between two of its pixels, so pieces would show seams.
     bool joinsPiecesSeamlessly() const { return !m_isSoftware; }
+    bool isSoftware() const { return m_isSoftware; }
 
     // Paints one of every kind of thing. Drivers compile a program for each when they first meet it, and that
     // is better done at the start than in the middle of play.
     void warmUp();
 
     void clear(Colour colour);
+    // What it paints into when it paints into no canvas: the window, or this texture.
+    void setBaseTarget(SDL_Texture* texture);
     void drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush) override;
     void fill(const Rect& area, const Brush& brush) override;
 
+    // Target textures. The software renderer keeps none inside another, so there a cached container inside a
+    // cached container is painted directly.
+    std::unique_ptr<Canvas> makeCanvas(const Rect& area) override;
+    void paintInto(Canvas& canvas, const Damage& region, const std::function<void(Painter&)>& paint) override;
+    void drawCanvas(const Canvas& canvas, const Rect& area, const Brush& brush) override;
+
 private:
     struct Texture;
+    struct TargetTexture;
 
     Texture& textureOf(const Image& image, bool smooth);
+    void retarget(SDL_Texture* texture);
+    SDL_Texture* stretched(Texture& texture, const SDL_Rect& from, const SDL_Rect& to);
+    // From the target's coordinates to those of the texture painted into.
+    Brush onTexture(const Brush& brush) const;
     // False when nothing of the area would show.
     bool clipTo(const Rect& area, const Brush& brush);
+    void paintImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush);
+    // The software renderer cannot lay premultiplied pixels over others, so it is done here.
+    void layOver(const TargetTexture& canvas, const Rect& area, double alpha);
 
     SDL_Renderer* m_renderer;
     // The software renderer knows neither premultiplied alpha nor smooth triangles.
     bool m_isSoftware;
-    Rect m_clip;
+    // Nothing while SDL's clip is unknown.
+    std::optional<Rect> m_clip;
+    // The canvas painted into, if any.
+    const TargetTexture* m_canvas = nullptr;
+    SDL_Texture* m_baseTarget = nullptr;
 };
 
 } // namespace plumwick

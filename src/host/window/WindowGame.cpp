@@ -19,7 +19,7 @@ constexpr double NETWORK_POLL_MS = 10;
 } // namespace
 
 WindowGame::WindowGame(const Options& options)
-    : m_screen(options.screenSize, Screen::Kind::WINDOW),
+    : m_screen(options.screenSize, Screen::Kind::WINDOW, options.renderer),
       m_hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
       m_application(options, m_equipment.with(m_clock, m_audio, m_system))
 {}
@@ -35,8 +35,7 @@ int WindowGame::run()
             runDueFrame();
         }
         if (stage.needsDrawing() && (frameIsDue || !framesAreRunning())) {
-            m_screen.draw(stage);
-            m_screen.present();
+            m_screen.paint(stage);
         }
     }
     return m_application.exitStatus().value_or(0);

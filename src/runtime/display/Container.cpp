@@ -1,5 +1,6 @@
 #include "runtime/display/Container.h"
 
+#include "runtime/display/BitmapCache.h"
 #include "runtime/display/Button.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/TextField.h"
@@ -36,6 +37,8 @@ void announceArrival(DisplayObject& object)
 
 } // namespace
 
+Container::Container() = default;
+
 Container::~Container()
 {
     for (const auto& child : m_children) {
@@ -62,7 +65,7 @@ void Container::addChildAt(Ref<DisplayObject> child, int index)
     added.removeFromParent();
     adopt(added);
     m_children.insert(m_children.begin() + std::clamp(index, 0, childCount()), std::move(child));
-    invalidate();
+    added.invalidateParent();
     if (!wasOnStage && stage() != nullptr) {
         announceArrival(added);
     }
@@ -71,9 +74,11 @@ void Container::addChildAt(Ref<DisplayObject> child, int index)
 void Container::removeChild(const DisplayObject& child)
 {
     if (const auto index = childIndex(child)) {
-        disown(childAt(*index));
+        DisplayObject& removed = childAt(*index);
+        removed.invalidateParent();
+        removed.m_drawnArea = {};
+        disown(removed);
         m_children.erase(m_children.begin() + *index);
-        invalidate();
     }
 }
 
@@ -185,15 +190,52 @@ Rect Container::localBounds() const
     return m_clipRect ? bounds.intersected(*m_clipRect) : bounds;
 }
 
+Rect Container::paintedBounds() const
+{
+    Rect bounds;
+    for (const auto& child : m_children) {
+        if (child->isShown()) {
+            bounds = bounds.united(child->transform().map(child->paintedBounds()));
+        }
+    }
+    return m_clipRect ? bounds.intersected(*m_clipRect) : bounds;
+}
+
+void Container::setCacheAsBitmap(bool cached)
+{
+    if (cached != cacheAsBitmap()) {
+        m_cache = cached ? std::make_unique<BitmapCache>() : nullptr;
+        invalidate();
+    }
+}
+
 void Container::paint(Painter& painter, const Brush& brush) const
+{
+    paintChildren(painter, brush);
+}
+
+Rect Container::paintAndMeasure(Painter& painter, const Brush& brush) const
+{
+    if (!filters().empty() || brush.damage == nullptr) {
+        return DisplayObject::paintAndMeasure(painter, brush);
+    }
+    if (m_cache && brush.alpha >= 1) {
+        return m_cache->paint(*this, painter, brush);
+    }
+    return paintChildren(painter, brush);
+}
+
+Rect Container::paintChildren(Painter& painter, const Brush& brush) const
 {
     Brush inner = brush;
     if (m_clipRect) {
         inner.clip = inner.clip.intersected(brush.transform.map(*m_clipRect));
     }
+    Rect drawn;
     for (const auto& child : m_children) {
-        child->draw(painter, inner);
+        drawn = drawn.united(child->draw(painter, inner));
     }
+    return drawn;
 }
 
 DisplayObject* Container::pickContent(Point local, Point onStage)

@@ -2,12 +2,14 @@
 
 #include "runtime/display/DisplayObject.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 namespace plumwick {
 
+class BitmapCache;
 class Button;
 class Clip;
 class TextField;
@@ -16,6 +18,7 @@ class TextField;
 // from where it was, and adding it again brings it to the top.
 class Container : public DisplayObject {
 public:
+    Container();
     ~Container() override;
 
     void addChild(Ref<DisplayObject> child);
@@ -59,13 +62,23 @@ public:
     // Fixes the bounds it reports, whatever it holds.
     void setFixedBounds(std::optional<Rect> bounds) { m_fixedBounds = bounds; }
 
+    // A cached container keeps what it painted in a canvas of the painter's. While the stage paints only what
+    // changed, it paints again only the changed parts of itself, and takes the rest from the canvas.
+    void setCacheAsBitmap(bool cached);
+    bool cacheAsBitmap() const { return m_cache != nullptr; }
+
     Rect localBounds() const override;
+    Rect paintedBounds() const override;
     bool isInteractive() const override { return true; }
     Container* asContainer() override { return this; }
     virtual Clip* asClip() { return nullptr; }
 
+    // Paints the children, without the cache; returns where they lie on the target.
+    Rect paintChildren(Painter& painter, const Brush& brush) const;
+
 protected:
     void paint(Painter& painter, const Brush& brush) const override;
+    Rect paintAndMeasure(Painter& painter, const Brush& brush) const override;
     DisplayObject* pickContent(Point local, Point onStage) override;
     virtual DisplayObject* childNamed(std::string_view name) const;
     // Becomes the parent of an object without listing it as a child.
@@ -77,6 +90,7 @@ private:
     T& require(std::string_view path, std::string_view kind) const;
 
     std::vector<Ref<DisplayObject>> m_children;
+    std::unique_ptr<BitmapCache> m_cache;
     std::optional<Rect> m_clipRect;
     std::optional<Rect> m_fixedBounds;
     bool m_childrenTouchable = true;

@@ -135,22 +135,44 @@ void DisplayObject::setMotion(const Matrix& matrix, double alpha)
 
 void DisplayObject::invalidate()
 {
-    for (DisplayObject* object = this;; object = object->m_parent) {
-        object->m_filterCache.reset();
+    m_filterCache.reset();
+    if (m_visible && m_present) {
+        noteChange(this);
+    }
+}
+
+void DisplayObject::repaintLater() const
+{
+    const_cast<DisplayObject*>(this)->invalidate();
+}
+
+void DisplayObject::invalidateParent()
+{
+    noteChange(m_parent);
+}
+
+// The filtered image of an ancestor holds this one, so the ancestor changes as a whole.
+void DisplayObject::noteChange(DisplayObject* from)
+{
+    if (m_isMask) {
+        if (const auto masked = m_masked.lock()) {
+            masked->invalidateParent();
+        }
+        return;
+    }
+    DisplayObject* unit = this;
+    for (DisplayObject* object = from; object != nullptr; object = object->m_parent) {
+        if (object != this) {
+            object->m_filterCache.reset();
+            unit = object->m_filters.empty() ? unit : object;
+        }
         if (object->m_parent == nullptr) {
-            object->onChanged();
+            object->onChanged(*unit);
             return;
         }
         if (!object->m_visible || !object->m_present) {
             return;
         }
-    }
-}
-
-void DisplayObject::invalidateParent()
-{
-    if (m_parent != nullptr) {
-        m_parent->invalidate();
     }
 }
 
@@ -203,10 +225,12 @@ void DisplayObject::setMask(const Ref<DisplayObject>& mask)
 {
     if (const auto earlier = m_mask.lock()) {
         earlier->m_isMask = false;
+        earlier->m_masked.reset();
     }
     m_mask = mask;
     if (mask) {
         mask->m_isMask = true;
+        mask->m_masked = weak_from_this();
     }
     invalidate();
 }
@@ -247,27 +271,60 @@ Image DisplayObject::snapshot(PixelSize size) const
     return image;
 }
 
-void DisplayObject::draw(Painter& painter, const Brush& parentBrush) const
+Rect DisplayObject::draw(Painter& painter, const Brush& parentBrush) const
 {
-    if (!isShown()) {
-        return;
+    Rect drawn;
+    if (isShown()) {
+        Brush brush = parentBrush;
+        brush.alpha *= std::clamp(m_pose.alpha * m_motionAlpha, 0.0, 1.0);
+        brush.transform = parentBrush.transform * transform();
+        if (const auto mask = m_mask.lock()) {
+            const Matrix stageToTarget = brush.transform * stageTransform().inverted().value_or(Matrix{});
+            brush.clip =
+                brush.clip.intersected((stageToTarget * mask->stageTransform()).map(mask->localBounds()));
+        }
+        if (brush.alpha >= FAINTEST_ALPHA && !brush.clip.empty()) {
+            drawn = paintAndMeasure(painter, brush);
+        }
     }
-    Brush brush = parentBrush;
-    brush.alpha *= std::clamp(m_pose.alpha * m_motionAlpha, 0.0, 1.0);
-    brush.transform = parentBrush.transform * transform();
-    if (const auto mask = m_mask.lock()) {
-        const Matrix stageToTarget = brush.transform * stageTransform().inverted().value_or(Matrix{});
-        brush.clip =
-            brush.clip.intersected((stageToTarget * mask->stageTransform()).map(mask->localBounds()));
+    if (parentBrush.damage != nullptr) {
+        m_drawnArea = drawn;
     }
-    if (brush.alpha < FAINTEST_ALPHA || brush.clip.empty()) {
-        return;
-    }
-    if (m_filters.empty()) {
-        paint(painter, brush);
-    } else {
+    return drawn;
+}
+
+Rect DisplayObject::paintAndMeasure(Painter& painter, const Brush& brush) const
+{
+    if (!m_filters.empty()) {
         paintFiltered(painter, brush);
+    } else {
+        paint(painter, brush);
     }
+    if (brush.damage == nullptr) {
+        return {};
+    }
+    const double reach = filterReach();
+    return brush.transform.map(paintedBounds().grown(reach, reach)).intersected(brush.clip);
+}
+
+Rect DisplayObject::areaOnTarget(const Matrix& view) const
+{
+    for (const DisplayObject* object = this; object != nullptr; object = object->m_parent) {
+        if (!object->isShown()) {
+            return {};
+        }
+    }
+    const double reach = filterReach();
+    return (view * stageTransform()).map(paintedBounds().grown(reach, reach));
+}
+
+double DisplayObject::filterReach() const
+{
+    double reach = m_filters.empty() ? 0 : 1;
+    for (const Filter& filter : m_filters) {
+        reach += plumwick::filterReach(filter);
+    }
+    return reach;
 }
 
 void DisplayObject::paintFiltered(Painter& painter, const Brush& brush) const
@@ -287,10 +344,7 @@ std::unique_ptr<DisplayObject::FilterCache> DisplayObject::makeFilterCache(doubl
 {
     auto cache = std::make_unique<FilterCache>();
     cache->wantedDensity = density;
-    double reach = 1;
-    for (const Filter& filter : m_filters) {
-        reach += filterReach(filter);
-    }
+    const double reach = filterReach();
     const Rect area = localBounds().grown(reach, reach);
     density = std::min(density, MAX_FILTER_PIXELS / std::max(area.width, area.height));
     cache->image = Image(static_cast<int>(std::ceil(area.width * density)),

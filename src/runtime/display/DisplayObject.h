@@ -75,6 +75,8 @@ public:
 
     // In its own units, hidden children included.
     virtual Rect localBounds() const = 0;
+    // In its own units, all that it paints: its bounds, and whatever reaches beyond them.
+    virtual Rect paintedBounds() const { return localBounds(); }
     // In screen pixels, as it is drawn at this moment.
     Rect stageBounds() const;
     Point localToStage(Point local) const;
@@ -107,7 +109,15 @@ public:
     // The pose with the motions laid over it.
     Matrix transform() const;
     Matrix stageTransform() const;
-    void draw(Painter& painter, const Brush& parentBrush) const;
+    // Returns, while the stage paints only what changed, where it lies on the target.
+    Rect draw(Painter& painter, const Brush& parentBrush) const;
+    // Where it lay on the target when the stage last painted only what changed.
+    const Rect& drawnArea() const { return m_drawnArea; }
+    // Where it lies on the stage now, in the target's pixels, with whatever reaches beyond its bounds.
+    Rect areaOnTarget(const Matrix& view) const;
+    // For the root: whether a change of it is waiting to be painted.
+    bool changePending() const { return m_changePending; }
+    void setChangePending(bool pending) { m_changePending = pending; }
     // The topmost object under a point given in the parent's units.
     DisplayObject* pick(Point inParent, Point onStage);
     // Whether a touch on it is its own, rather than its container's.
@@ -126,10 +136,19 @@ public:
 
 protected:
     virtual void paint(Painter& painter, const Brush& brush) const = 0;
+    // As `paint`, returning where it painted on the target.
+    virtual Rect paintAndMeasure(Painter& painter, const Brush& brush) const;
     virtual DisplayObject* pickContent(Point local, Point onStage);
-    virtual void onChanged() {}
+    // Heard by the root when something in it changed: `unit`, the object whose area on the target is to be
+    // painted again.
+    virtual void onChanged(DisplayObject& /*unit*/) {}
     // Says that it looks different now.
     void invalidate();
+    // The same, from within painting: it is to be painted again.
+    void repaintLater() const;
+    // Says that its place, pose or presence changed.
+    void invalidateParent();
+
 
 private:
     friend class Container;
@@ -137,7 +156,8 @@ private:
 
     void set(Property property, double value);
     void assign(Property property, double value);
-    void invalidateParent();
+    void noteChange(DisplayObject* from);
+    double filterReach() const;
     void paintFiltered(Painter& painter, const Brush& brush) const;
     std::unique_ptr<FilterCache> makeFilterCache(double density) const;
 
@@ -150,6 +170,10 @@ private:
     double m_motionAlpha = 1;
     std::bitset<PROPERTY_COUNT> m_setByCode;
     std::weak_ptr<DisplayObject> m_mask;
+    // For a mask: what it cuts.
+    std::weak_ptr<DisplayObject> m_masked;
+    mutable Rect m_drawnArea;
+    bool m_changePending = false;
     std::vector<Filter> m_filters;
     mutable std::unique_ptr<FilterCache> m_filterCache;
     bool m_visible = true;

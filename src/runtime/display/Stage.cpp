@@ -83,12 +83,54 @@ void Stage::advanceTimelines()
     }
 }
 
-void Stage::render(Painter& painter, const Matrix& view)
+void Stage::requestDrawing()
+{
+    m_dirty = true;
+    m_wholeIsDamaged = true;
+}
+
+void Stage::onChanged(DisplayObject& unit)
+{
+    m_dirty = true;
+    if (!unit.changePending()) {
+        unit.setChangePending(true);
+        m_formerAreas.push_back(unit.drawnArea());
+        m_changed.push_back(unit.weak_from_this());
+    }
+}
+
+Damage Stage::takeDamage(const Matrix& view, const Rect& target)
+{
+    Damage damage({}, ++m_paintings);
+    if (m_wholeIsDamaged || m_lastView != view) {
+        damage.add(target);
+    }
+    // A pixel more on each side, for the blending at the edges of smoothed pictures.
+    for (const Rect& area : m_formerAreas) {
+        damage.add(area.empty() ? area : area.grown(1, 1));
+    }
+    for (const auto& changed : m_changed) {
+        if (const auto object = changed.lock()) {
+            object->setChangePending(false);
+            const Rect area = object->stage() == this ? object->areaOnTarget(view) : Rect{};
+            damage.add(area.empty() ? area : area.grown(1, 1));
+        }
+    }
+    m_formerAreas.clear();
+    m_changed.clear();
+    m_wholeIsDamaged = false;
+    m_lastView = view;
+    damage.settle(target);
+    return damage;
+}
+
+void Stage::render(Painter& painter, const Matrix& view, const Damage* damage)
 {
     m_dirty = false;
     const Rect screen{0, 0, static_cast<double>(m_screenSize.width),
                       static_cast<double>(m_screenSize.height)};
-    const Brush brush{.transform = view, .clip = view.map(screen), .smooth = quality != "low"};
+    const Brush brush{
+        .transform = view, .clip = view.map(screen), .smooth = quality != "low", .damage = damage};
     runGuarded([&] {
         preparePictures(*this, brush);
         draw(painter, brush);

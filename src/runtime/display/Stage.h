@@ -1,9 +1,12 @@
 #pragma once
 
 #include "runtime/display/Container.h"
+#include "runtime/graphics/Damage.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plumwick {
 
@@ -52,12 +55,19 @@ public:
     // For the runtime.
     void advanceTimelines();
     bool needsDrawing() const { return m_dirty; }
-    void requestDrawing() { m_dirty = true; }
-    // Paints the screen through `view`, which maps its pixels to the painter's.
-    void render(Painter& painter, const Matrix& view);
+    // Whether anything changed since the damage was last taken.
+    bool hasChanges() const { return m_wholeIsDamaged || !m_formerAreas.empty() || !m_changed.empty(); }
+    // All of it is to be painted again.
+    void requestDrawing();
+    // What changed on `target` since the last call, where `view` maps the stage's pixels to the target's. All
+    // of the target when the view is another.
+    Damage takeDamage(const Matrix& view, const Rect& target);
+    // Paints the screen through `view`. With the damage just taken, cached containers paint only that, and the
+    // painter may leave out the rest too; without it, everything is painted anew and no cache is used.
+    void render(Painter& painter, const Matrix& view, const Damage* damage = nullptr);
 
 protected:
-    void onChanged() override { m_dirty = true; }
+    void onChanged(DisplayObject& unit) override;
 
 private:
     PixelSize m_screenSize;
@@ -66,6 +76,12 @@ private:
     Ref<Container> m_overlay;
     std::weak_ptr<DisplayObject> m_focus;
     bool m_dirty = true;
+    // Since the damage was last taken: where the objects that changed lay, and the objects themselves.
+    std::vector<Rect> m_formerAreas;
+    std::vector<std::weak_ptr<DisplayObject>> m_changed;
+    bool m_wholeIsDamaged = true;
+    std::optional<Matrix> m_lastView;
+    std::uint64_t m_paintings = 0;
 };
 
 } // namespace plumwick

@@ -205,6 +205,17 @@ double TextField::textTop() const
     return m_verticalAlign == VerticalAlign::MIDDLE ? slack / 2 : slack;
 }
 
+Rect TextField::paintedBounds() const
+{
+    if (m_text.empty()) {
+        return localBounds();
+    }
+    // The lettering is cut to whole pixels, two more each way.
+    const double slack = 3 / (m_raster ? m_raster->density : 1);
+    const double margin = m_outlineWidth + OVERHANG * m_format.size + slack;
+    return localBounds().united(textBounds().intersected(localBounds()).grown(margin, margin));
+}
+
 const TextField::Raster& TextField::rasterFor(double density) const
 {
     if (m_raster) {

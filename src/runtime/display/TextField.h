@@ -74,6 +74,8 @@ public:
     void press(const KeyEvent& key);
     void setFocused(bool focused);
     Rect localBounds() const override { return {0, 0, m_width, m_height}; }
+    // With the outline, the accents and the descenders, which may reach beyond the field.
+    Rect paintedBounds() const override;
     bool isInteractive() const override { return m_editable; }
 
 protected:

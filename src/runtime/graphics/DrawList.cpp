@@ -51,21 +51,37 @@ void cutAway(const Rect& cover, std::vector<Rect>& parts)
 void DrawList::drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush)
 {
     if (!source.empty() && !area.empty()) {
-        m_items.push_back({&image, source, area, brush});
+        m_items.push_back({&image, nullptr, source, area, brush});
     }
 }
 
 void DrawList::fill(const Rect& area, const Brush& brush)
 {
     if (!area.empty()) {
-        m_items.push_back({nullptr, area, area, brush});
+        m_items.push_back({nullptr, nullptr, area, area, brush});
+    }
+}
+
+void DrawList::paintInto(Canvas& canvas, const Damage& region, const std::function<void(Painter&)>& paint)
+{
+    m_target.paintInto(canvas, region, [&](Painter& inCanvas) {
+        DrawList list(inCanvas);
+        paint(list);
+        list.flush();
+    });
+}
+
+void DrawList::drawCanvas(const Canvas& canvas, const Rect& area, const Brush& brush)
+{
+    if (!area.empty()) {
+        m_items.push_back({nullptr, &canvas, area, area, brush});
     }
 }
 
 Rect DrawList::hiddenBy(const Item& item)
 {
     const Rect onTarget = item.brush.transform.map(item.area);
-    if (item.brush.alpha < 1 || !item.brush.transform.isUpright() || onTarget.area() < WORTHWHILE_AREA) {
+    if (item.canvas != nullptr || item.brush.alpha < 1 || !item.brush.transform.isUpright() || onTarget.area() < WORTHWHILE_AREA) {
         return {};
     }
     const Rect solid = item.image != nullptr ? item.image->solidCore().intersected(item.source) : item.source;
@@ -85,12 +101,26 @@ void DrawList::addVisibleParts(const Item& item)
     }
     for (const Rect& part : parts) {
         const Rect source = mapping(onTarget, item.source).map(part);
-        m_visible.push_back(
-            {item.image, source, part, {{}, item.brush.clip, item.brush.alpha, item.brush.tint}});
+        m_visible.push_back({item.image,
+                             item.canvas,
+                             source,
+                             part,
+                             {{}, item.brush.clip, item.brush.alpha, item.brush.tint, item.brush.smooth}});
     }
 }
 
-void DrawList::flush(Painter& target)
+void DrawList::paint(const Item& item)
+{
+    if (item.canvas != nullptr) {
+        m_target.drawCanvas(*item.canvas, item.area, item.brush);
+    } else if (item.image != nullptr) {
+        m_target.drawImage(*item.image, item.source, item.area, item.brush);
+    } else {
+        m_target.fill(item.area, item.brush);
+    }
+}
+
+void DrawList::flush()
 {
     for (; !m_items.empty(); m_items.pop_back()) {
         addVisibleParts(m_items.back());
@@ -99,12 +129,7 @@ void DrawList::flush(Painter& target)
         }
     }
     for (; !m_visible.empty(); m_visible.pop_back()) {
-        const Item& item = m_visible.back();
-        if (item.image != nullptr) {
-            target.drawImage(*item.image, item.source, item.area, item.brush);
-        } else {
-            target.fill(item.area, item.brush);
-        }
+        paint(m_visible.back());
     }
     m_hidden.clear();
 }

@@ -29,6 +29,13 @@ Rect Rect::intersected(const Rect& other) const
                      std::min(bottom(), other.bottom()));
 }
 
+Rect Rect::roundedOut() const
+{
+    const double left = std::floor(x);
+    const double top = std::floor(y);
+    return {left, top, std::ceil(right()) - left, std::ceil(bottom()) - top};
+}
+
 Rect Matrix::map(const Rect& rect) const
 {
     const Point middle = map(rect.centre());

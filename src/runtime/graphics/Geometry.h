@@ -36,6 +36,8 @@ struct Rect {
     Rect united(const Rect& other) const;
     Rect intersected(const Rect& other) const;
     Rect grown(double dx, double dy) const { return {x - dx, y - dy, width + 2 * dx, height + 2 * dy}; }
+    // The smallest rectangle of whole units around it.
+    Rect roundedOut() const;
 
     bool operator==(const Rect&) const = default;
 };

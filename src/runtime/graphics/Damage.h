@@ -1,0 +1,41 @@
+#pragma once
+
+#include "runtime/graphics/Geometry.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace plumwick {
+
+// The parts of a target that must be painted again: rectangles of whole pixels that do not overlap, so that
+// a painter that goes through them one by one paints each pixel once.
+class Damage {
+public:
+    Damage() = default;
+    explicit Damage(const Rect& whole, std::uint64_t painting = 0);
+
+    // Rounded out to whole pixels. Call `settle` before reading.
+    void add(const Rect& rect);
+    // Cuts the rectangles to `area` and merges those that overlap or nearly touch. Where they cover most of the
+    // area, the area as a whole is cheaper to paint than the pieces.
+    void settle(const Rect& area);
+
+    const std::vector<Rect>& rects() const { return m_rects; }
+    bool empty() const { return m_rects.empty(); }
+    double area() const;
+    Rect bounds() const;
+    // The part that lies in `area`, still without overlaps.
+    Damage within(const Rect& area) const;
+
+    // Which painting of the stage it is for, counted from 1.
+    std::uint64_t painting() const { return m_painting; }
+    void setPainting(std::uint64_t painting) { m_painting = painting; }
+
+private:
+    bool mergeOnePair();
+
+    std::vector<Rect> m_rects;
+    std::uint64_t m_painting = 0;
+};
+
+} // namespace plumwick
