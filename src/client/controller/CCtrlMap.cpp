@@ -18,6 +18,7 @@
 #include "client/event/EventClient.h"
 #include "client/sound/CAudioManagerClient.h"
 #include "client/tuto/CTutoManager.h"
+#include "framework/debug/CDebug.h"
 #include "framework/display/CLayerManager.h"
 #include "framework/events/CEventManager.h"
 #include "framework/events/CEventWithParam.h"
@@ -271,6 +272,10 @@ void CCtrlMap::onLevelClicked(const CLevelDescClient& level)
 
 void CCtrlMap::showPopupChapter()
 {
+    if (!CPopupChapter::canOpen(*m_currentChapter)) {
+        CDebug::log("The barrier of " + m_currentChapter->id + " offers no way through", CDebug::TRACE_ERROR);
+        return;
+    }
     const auto onFinished = [this](const CCtrlPopupChapter& popup) {
         m_unlockChapter = popup.unlockChapter;
         if (m_unlockChapter) {
@@ -279,8 +284,9 @@ void CCtrlMap::showPopupChapter()
             m_view->setLocked(false);
         }
     };
-    m_view->setLocked(true);
+    // Locked only once the popup stands, so that a popup that cannot be built leaves the page live.
     m_popups->chapter.ask({this, onFinished}, *m_currentChapter);
+    m_view->setLocked(true);
 }
 
 void CCtrlMap::showPopupDailyBonus()
