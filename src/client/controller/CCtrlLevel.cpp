@@ -317,19 +317,32 @@ void CCtrlLevel::acceptLoss()
     nextStep();
 }
 
-// The board is set up afresh behind the closed curtain, and so is ready by the time that has opened.
+// The board is set up afresh behind the closed curtain. Play goes on once both that and the curtain are done,
+// whichever ends last.
 void CCtrlLevel::restartWithSolution()
 {
+    m_solutionIsReady = false;
+    m_animSolutionFinished = false;
     m_view->listenOnce(EventClient::START_SOLUTION, this, [this] { m_gameplay->activeSolution(); });
-    m_gameplay->listenOnce(EventClient::SOLUTION_IS_READY, this, [] {
+    m_gameplay->listenOnce(EventClient::SOLUTION_IS_READY, this, [this] {
         CDebug::log("solution booster end ready");
+        m_solutionIsReady = true;
         clearForcedOutcome();
+        returnInGameWhenDone();
     });
     m_view->listenOnce(EventClient::ANIM_SOLUTION_FINISHED, this, [this] {
         CDebug::log("anim booster end finished");
-        returnInGame();
+        m_animSolutionFinished = true;
+        returnInGameWhenDone();
     });
     m_view->showAnimSolution();
+}
+
+void CCtrlLevel::returnInGameWhenDone()
+{
+    if (m_solutionIsReady && m_animSolutionFinished) {
+        returnInGame();
+    }
 }
 
 void CCtrlLevel::returnInGame()

@@ -72,6 +72,7 @@ private:
     void onSolutionAnswered(const CCtrlPopupSolution& answer);
     void acceptLoss();
     void restartWithSolution();
+    void returnInGameWhenDone();
     void returnInGame();
 
     const CLevelDescClient* m_levelDesc = nullptr;
@@ -88,6 +89,9 @@ private:
     PopupSlot<CCtrlPopupQuit> m_popupQuit;
     PopupSlot<CCtrlPopupSolution> m_popupSolution;
     PopupSlot<CCtrlPopupExtro> m_popupExtro;
+    // The two halves of a restart with the solution.
+    bool m_solutionIsReady = false;
+    bool m_animSolutionFinished = false;
 };
 
 } // namespace plumwick
