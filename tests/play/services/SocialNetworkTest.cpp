@@ -153,6 +153,22 @@ TEST_F(SocialNetworkTest, OnlyAnInvitationThatReachesEverybodyIsRewarded)
                 ElementsAre("PICKER/SENT", "PICKER/SENT", "PICKER/SENT", "PICKER/SENT", "CENTRE/SENT"));
 }
 
+TEST_F(SocialNetworkTest, AnIdThatIsNoPlainIdAddsNoRecipientAndEarnsNoReward)
+{
+    launch();
+    logIn();
+    const int cash = player().hardCurrency();
+    script("invitation", Behaviour::SUCCEED);
+    testing::internal::CaptureStderr();
+    act([] { social().sendInviteFB({"101,102,103", "104", "", "10 5", "106\n"}, "PICKER", true); });
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(valuesOf("social.invitation", "recipients").back(), "104");
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 4) << errors;
+    EXPECT_THAT(errors, testing::HasSubstr(R"("101,102,103")"));
+    EXPECT_EQ(player().hardCurrency(), cash);
+}
+
 TEST_F(SocialNetworkTest, TheConnectNoticeGivesWayToWhatItsButtonLeadsTo)
 {
     launch();
