@@ -55,6 +55,17 @@ TEST(DriverTest, ABadStartGetsOneLineAndStatusTwo)
     }
 }
 
+TEST(DriverTest, ARunThatCannotSaveEndsWithStatusOne)
+{
+    const TempDirectory folder;
+    folder.write("data", "a file where the save's folder is needed");
+    Process driver({Process::built("plumwick-drive"), "--documents", folder.path()},
+                   Process::Errors::WITH_OUTPUT);
+    driver.write("frames 90\nquit\n");
+    EXPECT_THAT(driver.readAll(), testing::HasSubstr("the run ends without saving"));
+    EXPECT_EQ(driver.wait(), 1);
+}
+
 TEST(DriverTest, CommandsPlayTheGameAndReportOnIt)
 {
     const TempDirectory folder;

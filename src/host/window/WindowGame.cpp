@@ -39,7 +39,7 @@ int WindowGame::run()
             m_screen.present();
         }
     }
-    return m_application.exitStatus().value_or(0);
+    return m_application.finish();
 }
 
 bool WindowGame::framesAreRunning() const
