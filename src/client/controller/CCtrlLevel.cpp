@@ -93,6 +93,12 @@ void CCtrlLevel::build(const CLevelData& levelData, const CSolutionData& solData
     m_gui->init(*m_view, *m_levelDesc);
     m_gameplay->init(*m_view, *m_levelDesc, *m_gui, solData);
     m_loader.reset();
+    m_preparation = CLayerManager::getInstance().prepare(
+        {{m_view, Constants::LAYER_GAME}}, {this, [this] {
+                                                if (const auto then = std::exchange(m_afterPreparation, {})) {
+                                                    then();
+                                                }
+                                            }});
 
     clearForcedOutcome();
     CWaiter::after(TIP_READING_TIME, {this, [this] { m_stepManager.start({this, [this] { endGame(); }}); }});
@@ -124,6 +130,8 @@ void CCtrlLevel::dispose()
     m_popupSettings.dismiss();
     m_popupQuit.dismiss();
     m_loader.reset();
+    m_preparation.reset();
+    m_afterPreparation = {};
     m_tutorial.reset();
     disposeAndDrop(m_gameplay);
     disposeAndDrop(m_gui);
@@ -146,7 +154,13 @@ void CCtrlLevel::showInterstitial()
 void CCtrlLevel::hideLoading()
 {
     CEventManager::getInstance().unlistenAll(this);
-    dispatch(EventClient(EventGame::INITIALISED));
+    // The time for the tip is always enough to ready the board, but the board must not come before that.
+    const auto initialised = [this] { dispatch(EventClient(EventGame::INITIALISED)); };
+    if (m_preparation->isReady()) {
+        initialised();
+    } else {
+        m_afterPreparation = initialised;
+    }
 }
 
 void CCtrlLevel::objectiveGame()

@@ -4,6 +4,8 @@
 #include "framework/tools/CStepManager.h"
 #include "runtime/events/EventDispatcher.h"
 
+#include <functional>
+
 namespace plumwick {
 
 class CCtrlPopupExtro;
@@ -16,6 +18,7 @@ class CLevelView;
 class CTqGameplay;
 class LevelLoader;
 class LevelTutorial;
+class ScreenPreparation;
 struct CLevelData;
 struct CSolutionData;
 
@@ -82,6 +85,9 @@ private:
     Owned<CGuiGame> m_gui;
     Owned<CTqGameplay> m_gameplay;
     Owned<LevelTutorial> m_tutorial;
+    // Readies the board under the loading screen; `m_afterPreparation` waits for it.
+    Owned<ScreenPreparation> m_preparation;
+    std::function<void()> m_afterPreparation;
 
     // The objective card, or the card of the outcome.
     Owned<EventDispatcher> m_card;

@@ -13,6 +13,7 @@
 #include "client/controller/popup/CCtrlPopupShare.h"
 #include "client/controller/popup/CCtrlPopupShareInvite.h"
 #include "client/controller/popup/PopupSlot.h"
+#include "client/display/CGuiMap.h"
 #include "client/display/map/CMapView.h"
 #include "client/display/map/ChapterTransition.h"
 #include "client/event/EventClient.h"
@@ -23,6 +24,7 @@
 #include "framework/events/CEventManager.h"
 #include "framework/events/CEventWithParam.h"
 #include "framework/events/EventGame.h"
+#include "runtime/display/Clip.h"
 
 #include <stdexcept>
 
@@ -85,6 +87,16 @@ void CCtrlMap::init(std::string_view transitionType)
 
 void CCtrlMap::mapReady()
 {
+    // The page counts as ready only once its pictures and texts are, so that the frame showing it is not
+    // late.
+    m_preparation = CLayerManager::getInstance().prepare(
+        {{m_view, Constants::LAYER_MAP}, {m_gui->view().clip(), Constants::LAYER_GUI}},
+        {this, [this] { pageIsReady(); }});
+}
+
+void CCtrlMap::pageIsReady()
+{
+    m_preparation.reset();
     if (m_transition) {
         m_transition->pageIsReady();
     } else {
@@ -164,6 +176,7 @@ void CCtrlMap::dispose()
         page->dispose();
     }
     m_transition.reset();
+    m_preparation.reset();
     m_checkDialIntro = false;
     m_popups->dismissAll();
 }

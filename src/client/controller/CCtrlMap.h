@@ -12,6 +12,7 @@ class CCtrlGuiMap;
 class CLevelDescClient;
 class CMapView;
 class ChapterTransition;
+class ScreenPreparation;
 struct CChapterData;
 
 // The controller of the map screen, which lives from one level to the next. It owns the page of the current
@@ -46,6 +47,7 @@ private:
     struct Popups;
 
     void mapReady();
+    void pageIsReady();
     void listenToScreen();
 
     void playTuto(std::string_view levelId, std::string_view moment);
@@ -65,6 +67,8 @@ private:
     Ref<CMapView> m_view;
     Owned<CCtrlGuiMap> m_gui;
     Owned<ChapterTransition> m_transition;
+    // Readies the new page and the bar while nothing shows them yet.
+    Owned<ScreenPreparation> m_preparation;
     std::unique_ptr<Popups> m_popups;
     const CChapterData* m_currentChapter = nullptr;
     // The level that the running tutorial has asked to play.

@@ -24,11 +24,14 @@ public:
     void clear(Colour colour);
     void drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush) override;
     void fill(const Rect& area, const Brush& brush) override;
+    // Makes the texture.
+    void prepare(const Image& image) override;
 
 private:
     struct Texture;
 
-    Texture& textureOf(const Image& image, bool smooth);
+    Texture& textureOf(const Image& image);
+    void setSmoothing(Texture& texture, bool smooth);
     // False when nothing of the area would show.
     bool clipTo(const Rect& area, const Brush& brush);
 

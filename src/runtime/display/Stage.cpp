@@ -90,7 +90,7 @@ void Stage::render(Painter& painter, const Matrix& view)
                       static_cast<double>(m_screenSize.height)};
     const Brush brush{.transform = view, .clip = view.map(screen), .smooth = quality != "low"};
     runGuarded([&] {
-        preparePictures(*this, brush);
+        preparePictures(*this, brush, painter);
         draw(painter, brush);
         m_overlay->draw(painter, brush);
     });

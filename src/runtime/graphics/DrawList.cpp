@@ -90,8 +90,17 @@ void DrawList::addVisibleParts(const Item& item)
     }
 }
 
+void DrawList::prepare(const Image& image)
+{
+    m_prepared.push_back(&image);
+}
+
 void DrawList::flush(Painter& target)
 {
+    for (const Image* image : m_prepared) {
+        target.prepare(*image);
+    }
+    m_prepared.clear();
     for (; !m_items.empty(); m_items.pop_back()) {
         addVisibleParts(m_items.back());
         if (const Rect hidden = hiddenBy(m_items.back()); hidden.area() >= WORTHWHILE_AREA) {

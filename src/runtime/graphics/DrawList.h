@@ -13,6 +13,8 @@ public:
     // The image must live until `flush`.
     void drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush) override;
     void fill(const Rect& area, const Brush& brush) override;
+    // Passed on to the target first thing in `flush`. The image must live until then.
+    void prepare(const Image& image) override;
 
     // Gives the same pixels as painting everything would, and empties the list.
     void flush(Painter& target);
@@ -31,6 +33,7 @@ private:
     void addVisibleParts(const Item& item);
 
     std::vector<Item> m_items;
+    std::vector<const Image*> m_prepared;
     // While flushing: what the items above the present one hide, and what is left of those items, top first.
     std::vector<Rect> m_hidden;
     std::vector<Item> m_visible;
