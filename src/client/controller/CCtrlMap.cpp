@@ -89,9 +89,13 @@ void CCtrlMap::mapReady()
 {
     // The page counts as ready only once its pictures and texts are, so that the frame showing it is not
     // late.
+    prepare({this, [this] { pageIsReady(); }});
+}
+
+void CCtrlMap::prepare(Callback<> ready)
+{
     m_preparation = CLayerManager::getInstance().prepare(
-        {{m_view, Constants::LAYER_MAP}, {m_gui->view().clip(), Constants::LAYER_GUI}},
-        {this, [this] { pageIsReady(); }});
+        {{m_view, Constants::LAYER_MAP}, {m_gui->view().clip(), Constants::LAYER_GUI}}, std::move(ready));
 }
 
 void CCtrlMap::pageIsReady()

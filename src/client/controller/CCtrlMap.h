@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/Callback.h"
 #include "runtime/core/Owned.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -35,6 +36,8 @@ public:
     void showGui();
     void hideGui();
     void playMusic();
+    // Readies the page and the bar to be shown as the layers stand now, and calls `ready` in a later frame.
+    void prepare(Callback<> ready);
     void dispose();
 
     // What greets the player once on each page: a tutorial that is due, or else the daily bonus.

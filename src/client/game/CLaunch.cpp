@@ -141,7 +141,13 @@ void CLaunch::showMenu()
 void CLaunch::onPlay()
 {
     m_menuWanted = false;
-    buildMap();
+    // The map was readied before the layers took the screen's scale, and its pictures are needed at that
+    // size.
+    if (m_map) {
+        m_map->prepare({this, [this] { buildMap(); }});
+    } else {
+        buildMap();
+    }
 }
 
 void CLaunch::onBackToMenu()

@@ -12,7 +12,7 @@ namespace plumwick {
 namespace {
 
 // Shares that one frame can take on top of its own work, even on a slow machine.
-constexpr double DECODED_PIXELS_A_FRAME = 4e6;
+constexpr double DECODED_PIXELS_A_FRAME = 2e6;
 constexpr double UPLOADED_PIXELS_A_DRAWING = 6e6;
 
 // Paints nothing: it only hands the images that a drawing meets to the painter ahead of time, a share at a
