@@ -18,7 +18,9 @@
 #include "runtime/time/Tweens.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <cstdlib>
 #include <random>
 #include <stdexcept>
 #include <utility>
@@ -76,6 +78,13 @@ Application::Application(Options options, const Platform& platform)
 
 Application::~Application()
 {
+    if (running == this) {
+        finish();
+    }
+}
+
+int Application::finish()
+{
     retire();
     // Screens go first, while the single objects that they lean on are still there.
     stage().removeChildren();
@@ -88,8 +97,14 @@ Application::~Application()
     resetClassWideValues();
     m_machinery->mixer.reset();
     destroyRetired();
-    fileStore().commit();
+    const bool saved = fileStore().commit();
     running = nullptr;
+    const int status = m_exitStatus.value_or(EXIT_SUCCESS);
+    if (saved) {
+        return status;
+    }
+    reportProblem(fmt::format("the run ends without saving {}", fmt::join(fileStore().pendingFiles(), ", ")));
+    return status == EXIT_SUCCESS ? EXIT_FAILURE : status;
 }
 
 Application* Application::current()

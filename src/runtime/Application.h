@@ -78,6 +78,10 @@ public:
 
     // What follows is for the host.
 
+    // Ends the run: the game is torn down and what it wrote is committed. Answers the exit status, which is a
+    // failure when a file could not be saved. Nothing of the application may be used afterwards.
+    int finish();
+
     void turn(const std::function<void()>& work);
     // Runs the timers that are due and the answers that have come.
     void pump();

@@ -86,6 +86,11 @@ void TourTest::visitTitleMenu()
         turn([&] { Services::explainMissing(feature); });
         lookAtSheet("missing");
     }
+    for (const auto reason :
+         {std::errc::no_space_on_device, std::errc::permission_denied, std::errc::io_error}) {
+        turn([&] { Services::explainUnsaved(std::make_error_code(reason)); });
+        lookAtSheet("unsaved");
+    }
 }
 
 void TourTest::visitTips()

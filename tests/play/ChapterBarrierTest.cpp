@@ -2,8 +2,15 @@
 #include "client/controller/CCtrlMapData.h"
 #include "client/controller/CCtrlMyData.h"
 #include "client/controller/CRewardManager.h"
+#include "support/ErrorLog.h"
 #include "support/GameTest.h"
 #include "support/TestServer.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace plumwick {
 namespace {
@@ -65,8 +72,39 @@ protected:
 
     static CCtrlMyData& player() { return CCtrlMyData::getInstance(); }
 
-private:
-    static int experience() { return std::max(0, player().getNbResouces("xp", "xp")); }
+    // From the next start on, the packed files are those of the game but for the map file, from which the
+    // first text from `from` up to the end of the first `to` after it is cut.
+    void cutFromTheMap(const std::string& from, const std::string& to)
+    {
+        namespace fs = std::filesystem;
+        const fs::path shipped = fs::absolute(options.dataDirectory);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped)) {
+            const fs::path copy = m_data.path() / fs::relative(entry.path(), shipped);
+            if (entry.is_directory()) {
+                fs::create_directories(copy);
+            } else {
+                fs::create_symlink(entry.path(), copy);
+            }
+        }
+        std::ostringstream text;
+        text << std::ifstream(shipped / MAP_FILE).rdbuf();
+        std::string map = text.str();
+        const std::size_t start = map.find(from);
+        map.erase(start, map.find(to, start) + to.size() - start);
+        fs::remove(m_data.path() / MAP_FILE);
+        m_data.write(MAP_FILE, map);
+        options.dataDirectory = m_data.path();
+    }
+
+    // No popup took the tap, and the map answers the next one.
+    void expectALiveMap()
+    {
+        frames(ENTRANCE_FRAMES);
+        EXPECT_FALSE(shows(POPUP));
+        tap("level_15");
+        awaitAndTap("POPUP_INTRO_EXTRO/bt_close");
+        awaitGone("POPUP_INTRO_EXTRO");
+    }
 
     static void finishFirstChapter(const Traveller& traveller)
     {
@@ -84,7 +122,13 @@ private:
         ASSERT_EQ(player().getTaskById("chap1_task") != nullptr, traveller.hasTask);
     }
 
+private:
+    static constexpr const char* MAP_FILE = "resource/master/resource/map/map.xml";
+
+    static int experience() { return std::max(0, player().getNbResouces("xp", "xp")); }
+
     TestServer m_tracker;
+    TempDirectory m_data;
     int m_experienceBefore = 0;
 };
 
@@ -174,6 +218,44 @@ TEST_F(ChapterBarrierTest, AMissingTaskRecordIsMadeStartedAndSaved)
     tap(BUY);
     expectSecondChapterBy("UNLOCK_BUY", 10);
     EXPECT_EQ(player().hardCurrency(), 0);
+}
+
+TEST_F(ChapterBarrierTest, WithoutItsTaskTheBarrierOffersTheBadgesAloneAndLeavesTheMapLive)
+{
+    cutFromTheMap(R"(<task id="chap1_task")", "</task>");
+    ErrorLog errors;
+    launchToTheBarrier({.hasTask = false});
+    EXPECT_THAT(errors.take(), ::testing::HasSubstr("map.map.xml: chapter chap1 has no timed task"));
+    shot("barrier-without-task");
+    EXPECT_EQ(textOf("unlock_reminder/txt_2"), "30");
+    EXPECT_FALSE(shows(BUY) || shows("unlock_timer") || shows("POPUP_UNLOCK_CHAPTER/txt_3"));
+    tap(CLOSE);
+    expectALiveMap();
+
+    turn([] { player().addResource(CGameResource::of("badge", "chap1", 1)); });
+    openBarrier();
+    tap(OK);
+    expectSecondChapterBy("UNLOCK_BADGES", 0);
+}
+
+TEST_F(ChapterBarrierTest, WithoutItsBadgeConditionTheBarrierOffersTimeAndPlumCash)
+{
+    cutFromTheMap(R"(<condition type="badge" valueS="chap1")", "/>");
+    ErrorLog errors;
+    launchToTheBarrier({.badges = 45});
+    EXPECT_THAT(errors.take(), ::testing::HasSubstr("chapter chap1 has no badge condition on its barrier"));
+    EXPECT_FALSE(shows("unlock_reminder") || shows(OK));
+    tap(BUY);
+    expectSecondChapterBy("UNLOCK_BUY", 10);
+}
+
+TEST_F(ChapterBarrierTest, ABarrierWithNoWayThroughOpensNoPopupAndLeavesTheMapLive)
+{
+    cutFromTheMap("<barriers>", "</tasks>");
+    launchAfterWinning(0, [] { finishFirstChapter({.hasTask = false}); });
+    openMap();
+    tap("zeppelin_barrier/zep_graph");
+    expectALiveMap();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "Preloader.h"
 #include "client/controller/CCtrlMyData.h"
 #include "client/display/popup/CPopupCredits.h"
+#include "client/event/EventClient.h"
+#include "framework/events/CEventManager.h"
 #include "runtime/display/Stage.h"
 #include "runtime/graphics/Image.h"
 #include "runtime/io/Json.h"
@@ -161,6 +163,21 @@ TEST_F(ShellTest, TheDevelopmentResetForgetsAllProgressAndClosesTheGame)
     frames(15);
     EXPECT_EQ(app().exitStatus(), 0);
 
+    relaunch();
+    EXPECT_EQ(CCtrlMyData::getInstance().getMyidStory(), 1);
+}
+
+TEST_F(ShellTest, ADeletedSaveStartsThePlayerAfreshOnANewMap)
+{
+    launchAfterWinning(20);
+    turn([] { CEventManager::getInstance().dispatch(EventClient::DELETE_SAVE); });
+    frames(30);
+    EXPECT_EQ(CCtrlMyData::getInstance().getMyidStory(), 1);
+    EXPECT_TRUE(shows("LAYER_MENU/MENU"));
+
+    openMap();
+    EXPECT_TRUE(shows("MAP_BG_1"));
+    EXPECT_EQ(textOf("gui_medals/txt"), "0/45");
     relaunch();
     EXPECT_EQ(CCtrlMyData::getInstance().getMyidStory(), 1);
 }

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace plumwick {
 namespace {
 
@@ -53,6 +55,17 @@ TEST(DriverTest, ABadStartGetsOneLineAndStatusTwo)
     }
 }
 
+TEST(DriverTest, ARunThatCannotSaveEndsWithStatusOne)
+{
+    const TempDirectory folder;
+    folder.write("data", "a file where the save's folder is needed");
+    Process driver({Process::built("plumwick-drive"), "--documents", folder.path()},
+                   Process::Errors::WITH_OUTPUT);
+    driver.write("frames 90\nquit\n");
+    EXPECT_THAT(driver.readAll(), testing::HasSubstr("the run ends without saving"));
+    EXPECT_EQ(driver.wait(), 1);
+}
+
 TEST(DriverTest, CommandsPlayTheGameAndReportOnIt)
 {
     const TempDirectory folder;
@@ -74,8 +87,16 @@ TEST(DriverTest, CommandsPlayTheGameAndReportOnIt)
     EXPECT_EQ(findNode(ask(driver, "tree")["tree"], "POPUP_SETTINGS")->at("frame"), 23);
     EXPECT_EQ(ask(driver, "sent")["sent"][0]["kind"], "sound");
 
-    EXPECT_EQ(ask(driver, "draw 3")["ms"].size(), 3U);
-    EXPECT_EQ(ask(driver, "floor 2")["frame"], 93);
+    EXPECT_EQ(ask(driver, "floor 2")["frame"], 90);
+    for (const char* timed : {"draw 3", "floor 3", "paint 3"}) {
+        const Json answer = ask(driver, timed);
+        for (const char* list : {"ms", "cpu"}) {
+            ASSERT_EQ(answer[list].size(), 3U) << timed << ' ' << list;
+            EXPECT_TRUE(std::ranges::all_of(answer[list], [](const Json& time) { return time >= 0.0; }))
+                << timed << ' ' << list;
+        }
+    }
+    EXPECT_EQ(ask(driver, "paint 1")["frame"], 97);
     ask(driver, "shot " + (folder.path() / "a shot.png").string());
     EXPECT_EQ(SdlImageCodec().decode(folder.read("a shot.png").value()).rect(), (Rect{0, 0, 540, 960}));
     EXPECT_EQ(ask(driver, "quit")["ok"], true);

@@ -1,10 +1,13 @@
 #include "MovieTest.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/ScreenPreparation.h"
 #include "runtime/display/TextField.h"
 #include "runtime/graphics/DrawList.h"
 #include "runtime/graphics/ImagePainter.h"
 #include "runtime/graphics/Picture.h"
 #include "runtime/platform/ImageCodec.h"
+
+#include <algorithm>
 
 namespace plumwick {
 namespace {
@@ -124,6 +127,81 @@ TEST_F(DrawingTest, LeavingOutWhatIsHiddenChangesNoPixelAndSavesMany)
     list.flush();
     EXPECT_TRUE(everything.pixels() == visible.pixels());
     EXPECT_LT(culled.painted, direct.painted - 20000);
+}
+
+// A screen built off the stage, to be shown in a layer that doubles its size.
+struct OffStageScreen {
+    Ref<Container> layer = makeRef<Container>();
+    Ref<Container> screen = makeRef<Container>();
+    Ref<TextField> title = makeRef<TextField>(200, 40);
+    std::vector<std::shared_ptr<const Picture>> pictures;
+    int decodings = 0;
+
+    OffStageScreen()
+    {
+        layer->setScale(2);
+        app().stage().addChild(layer);
+        for (int i = 0; i < 3; ++i) {
+            pictures.push_back(std::make_shared<Picture>(Rect{0, 0, 300, 200}, 2.0, [this](int level) {
+                ++decodings;
+                return level == 0 ? twoColours() : twoColours().halved();
+            }));
+            screen->addChild(makeRef<Bitmap>(pictures.back()));
+        }
+        title->setText("Plums");
+        screen->addChild(title);
+    }
+
+    bool isDecodedAsShown() const
+    {
+        return std::all_of(pictures.begin(), pictures.end(),
+                           [](const auto& picture) { return picture->hasImageFor(2); });
+    }
+};
+
+TEST_F(DrawingTest, AScreenIsReadiedOverLaterFramesSoThatShowingItDecodesNothing)
+{
+    for (const bool draws : {true, false}) {
+        SCOPED_TRACE(draws ? "drawing every frame" : "never drawing");
+        OffStageScreen offStage;
+        int readyAt = -1;
+        const auto preparation = makeOwned<ScreenPreparation>(
+            std::vector<ScreenPreparation::Part>{{offStage.screen, offStage.layer}},
+            Callback<>{this, [&] { readyAt = game->frameCount(); }});
+        const int start = game->frameCount();
+        EXPECT_FALSE(preparation->isReady());
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                if (draws) {
+                    game->paint();
+                }
+                return readyAt >= 0;
+            },
+            10));
+        EXPECT_GT(readyAt, start);
+        EXPECT_TRUE(preparation->isReady());
+        EXPECT_TRUE(offStage.isDecodedAsShown());
+        EXPECT_EQ(offStage.decodings, 3);
+        const Image& decoded = offStage.pictures[0]->imageFor(2);
+        EXPECT_EQ(decoded.texture() != nullptr, draws);
+
+        offStage.layer->addChild(offStage.screen);
+        game->draw();
+        EXPECT_EQ(offStage.decodings, 3);
+        offStage.layer->removeFromParent();
+    }
+}
+
+TEST_F(DrawingTest, AScreenThatIsDroppedBeforeItIsReadyCallsNobody)
+{
+    OffStageScreen offStage;
+    bool called = false;
+    auto preparation =
+        makeOwned<ScreenPreparation>(std::vector<ScreenPreparation::Part>{{offStage.screen, offStage.layer}},
+                                     Callback<>{this, [&] { called = true; }});
+    preparation.reset();
+    frames(5);
+    EXPECT_FALSE(called);
 }
 
 TEST_F(DrawingTest, TextWrapsThenShrinksAndSaysWhenItStillDoesNotFit)

@@ -2,6 +2,9 @@
 
 #include "host/os/PosixFileSystem.h"
 #include "support/AppTest.h"
+#include "support/FullDisk.h"
+
+#include <gmock/gmock.h>
 
 namespace plumwick {
 namespace {
@@ -50,13 +53,14 @@ TEST(FileStoreTest, WhicheverStepOfACommitFailsTheFileIsWholeAndTheNextCommitMen
         folder.write("a/save", "the old file");
         FailingDisk disk;
         FileStore store(disk, folder.path());
-        store.write("a/copy", "the old file");
+        store.writeBefore("a/copy", "the old file", "a/save");
         store.write("a/save", "the new file");
         disk.stepsUntilFailure = step;
         if (store.commit()) {
             break;
         }
         ++failures;
+        EXPECT_FALSE(folder.read("a/copy.tmp") || folder.read("a/save.tmp")) << step;
         if (folder.read("a/save") != "the old file") {
             EXPECT_EQ(folder.read("a/save"), "the new file") << step;
             EXPECT_EQ(folder.read("a/copy"), "the old file") << step;
@@ -66,6 +70,46 @@ TEST(FileStoreTest, WhicheverStepOfACommitFailsTheFileIsWholeAndTheNextCommitMen
         EXPECT_EQ(folder.read("a/save"), "the new file");
     }
     EXPECT_EQ(failures, 10);
+}
+
+TEST(FileStoreTest, AFileThatCannotBeWrittenHoldsBackOnlyTheFilesThatMustFollowIt)
+{
+    const TempDirectory folder;
+    folder.write("services", "a file where a folder is needed");
+    FullDisk disk;
+    FileStore store(disk, folder.path());
+    std::vector<std::error_code> heard;
+    const Owner listener;
+    store.watch("full/save", {&listener, [&](std::error_code reason) { heard.push_back(reason); }});
+    disk.fullBelow = store.locate("full");
+
+    testing::internal::CaptureStderr();
+    store.write("services/games.json", "scores");
+    store.write("progress", "won");
+    store.write("full/save", "won");
+    store.writeBefore("full/copy", "the old save", "kept");
+    store.write("kept", "the new save");
+    EXPECT_FALSE(store.commit());
+    EXPECT_FALSE(store.commit());
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(folder.read("progress"), "won");
+    EXPECT_EQ(folder.read("kept"), std::nullopt);
+    EXPECT_EQ(folder.read("full/save.tmp"), std::nullopt) << "it would keep the space";
+    EXPECT_THAT(heard, testing::ElementsAre(std::errc::no_space_on_device, std::errc::no_space_on_device));
+    EXPECT_THAT(store.pendingFiles(),
+                testing::ElementsAre(store.locate("services/games.json"), store.locate("full/save"),
+                                     store.locate("full/copy"), store.locate("kept")));
+    // Once for each file that failed, whatever the number of tries.
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 3) << errors;
+
+    disk.fullBelow.clear();
+    EXPECT_FALSE(store.commit());
+    EXPECT_EQ(folder.read("full/copy"), "the old save");
+    EXPECT_EQ(folder.read("kept"), "the new save");
+    std::filesystem::remove(folder.path() / "services");
+    EXPECT_TRUE(store.commit());
+    EXPECT_EQ(folder.read("services/games.json"), "scores");
 }
 
 using FileTurnTest = AppTest;

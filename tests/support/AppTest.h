@@ -16,6 +16,7 @@
 namespace plumwick {
 
 class DisplayObject;
+class FileSystem;
 
 // A test with a running application: the real packed data, a fresh documents folder, the fonts, an empty
 // stage and a virtual clock that starts at 2026-01-15 10:00:00. The test is an owner, so it can listen.
@@ -64,6 +65,8 @@ protected:
 
     TempDirectory documents;
     Options options;
+    // The disk under the documents, if not the machine's own; set before a start.
+    FileSystem* fileSystem = nullptr;
     int expectedErrors = 0;
     std::unique_ptr<HeadlessGame> game;
 

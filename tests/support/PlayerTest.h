@@ -89,7 +89,7 @@ private:
         CConfigResources::getInstance().parseConfig(resourceList.root());
         CDictionaryManager::getInstance().addContent(
             packedXml("i18n.xml").root(), CDictionaryManager::CONTENT_XML, settings.commonDictionary());
-        CCtrlMapData::getInstance().parseMap(packedXml("map.map.xml").root());
+        CCtrlMapData::getInstance().parseMap(packedXml("map.map.xml").root(), "map.map.xml");
         CStatics::getInstance().parseEntities(packedXml("config.entities.xml").root());
         CStatics::getInstance().parseSetting(packedXml("config.setting.xml").root());
         CAchievementManager::getInstance().createDataAchievements(

@@ -10,20 +10,34 @@
 #include "runtime/io/Json.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace plumwick {
 namespace {
 
-Json timeEach(int count, const std::function<void()>& work)
+// Counts the threads of the graphics driver too, which do much of the drawing.
+double processorMilliseconds()
 {
-    Json times = Json::array();
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+// Gives `ms`, the real time of each turn of the work, and `cpu`, the processor time of each.
+void timeEach(int count, const std::function<void()>& work, Json& answer)
+{
+    Json real = Json::array();
+    Json processor = Json::array();
     for (int i = 0; i < count; ++i) {
         const auto start = std::chrono::steady_clock::now();
+        const double processorStart = processorMilliseconds();
         work();
-        times.push_back(
+        processor.push_back(processorMilliseconds() - processorStart);
+        real.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    return times;
+    answer["ms"] = std::move(real);
+    answer["cpu"] = std::move(processor);
 }
 
 NetworkType networkNamed(std::string_view name)
@@ -61,13 +75,26 @@ bool Driver::passTime(std::string_view command, Arguments& arguments, Json& answ
         m_game.frames(arguments.count());
     } else if (command == "draw") {
         m_game.prepareToDraw();
-        answer["ms"] = timeEach(arguments.count(), [this] {
-            m_game.frames(1);
-            m_game.draw();
-        });
+        timeEach(
+            arguments.count(),
+            [this] {
+                m_game.frames(1);
+                m_game.draw();
+            },
+            answer);
+    } else if (command == "paint") {
+        m_game.prepareToDraw();
+        timeEach(
+            arguments.count(),
+            [this] {
+                m_game.frames(1);
+                m_game.paint();
+            },
+            answer);
     } else if (command == "floor") {
         m_game.prepareToDraw();
-        answer["ms"] = timeEach(arguments.count(), [this] { m_game.drawFloor(); });
+        timeEach(
+            arguments.count(), [this] { m_game.drawFloor(); }, answer);
     } else {
         return false;
     }

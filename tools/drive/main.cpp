@@ -24,7 +24,7 @@ int drive(int argc, char** argv)
     while (!app().exitStatus() && std::getline(std::cin, line)) {
         std::cout << driver.run(line) << std::endl;
     }
-    return app().exitStatus().value_or(0);
+    return game.application().finish();
 }
 
 } // namespace

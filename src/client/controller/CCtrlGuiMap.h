@@ -23,6 +23,8 @@ public:
     // For when the chapter has changed.
     void updateBadge();
 
+    CGuiMap& view() const { return *m_view; }
+
 private:
     Owned<CGuiMap> m_view;
 };

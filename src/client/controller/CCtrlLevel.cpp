@@ -93,6 +93,12 @@ void CCtrlLevel::build(const CLevelData& levelData, const CSolutionData& solData
     m_gui->init(*m_view, *m_levelDesc);
     m_gameplay->init(*m_view, *m_levelDesc, *m_gui, solData);
     m_loader.reset();
+    m_preparation = CLayerManager::getInstance().prepare(
+        {{m_view, Constants::LAYER_GAME}}, {this, [this] {
+                                                if (const auto then = std::exchange(m_afterPreparation, {})) {
+                                                    then();
+                                                }
+                                            }});
 
     clearForcedOutcome();
     CWaiter::after(TIP_READING_TIME, {this, [this] { m_stepManager.start({this, [this] { endGame(); }}); }});
@@ -124,6 +130,8 @@ void CCtrlLevel::dispose()
     m_popupSettings.dismiss();
     m_popupQuit.dismiss();
     m_loader.reset();
+    m_preparation.reset();
+    m_afterPreparation = {};
     m_tutorial.reset();
     disposeAndDrop(m_gameplay);
     disposeAndDrop(m_gui);
@@ -146,7 +154,13 @@ void CCtrlLevel::showInterstitial()
 void CCtrlLevel::hideLoading()
 {
     CEventManager::getInstance().unlistenAll(this);
-    dispatch(EventClient(EventGame::INITIALISED));
+    // The time for the tip is always enough to ready the board, but the board must not come before that.
+    const auto initialised = [this] { dispatch(EventClient(EventGame::INITIALISED)); };
+    if (m_preparation->isReady()) {
+        initialised();
+    } else {
+        m_afterPreparation = initialised;
+    }
 }
 
 void CCtrlLevel::objectiveGame()
@@ -317,19 +331,32 @@ void CCtrlLevel::acceptLoss()
     nextStep();
 }
 
-// The board is set up afresh behind the closed curtain, and so is ready by the time that has opened.
+// The board is set up afresh behind the closed curtain. Play goes on once both that and the curtain are done,
+// whichever ends last.
 void CCtrlLevel::restartWithSolution()
 {
+    m_solutionIsReady = false;
+    m_animSolutionFinished = false;
     m_view->listenOnce(EventClient::START_SOLUTION, this, [this] { m_gameplay->activeSolution(); });
-    m_gameplay->listenOnce(EventClient::SOLUTION_IS_READY, this, [] {
+    m_gameplay->listenOnce(EventClient::SOLUTION_IS_READY, this, [this] {
         CDebug::log("solution booster end ready");
+        m_solutionIsReady = true;
         clearForcedOutcome();
+        returnInGameWhenDone();
     });
     m_view->listenOnce(EventClient::ANIM_SOLUTION_FINISHED, this, [this] {
         CDebug::log("anim booster end finished");
-        returnInGame();
+        m_animSolutionFinished = true;
+        returnInGameWhenDone();
     });
     m_view->showAnimSolution();
+}
+
+void CCtrlLevel::returnInGameWhenDone()
+{
+    if (m_solutionIsReady && m_animSolutionFinished) {
+        returnInGame();
+    }
 }
 
 void CCtrlLevel::returnInGame()

@@ -4,6 +4,8 @@
 #include "framework/tools/CStepManager.h"
 #include "runtime/events/EventDispatcher.h"
 
+#include <functional>
+
 namespace plumwick {
 
 class CCtrlPopupExtro;
@@ -16,6 +18,7 @@ class CLevelView;
 class CTqGameplay;
 class LevelLoader;
 class LevelTutorial;
+class ScreenPreparation;
 struct CLevelData;
 struct CSolutionData;
 
@@ -72,6 +75,7 @@ private:
     void onSolutionAnswered(const CCtrlPopupSolution& answer);
     void acceptLoss();
     void restartWithSolution();
+    void returnInGameWhenDone();
     void returnInGame();
 
     const CLevelDescClient* m_levelDesc = nullptr;
@@ -81,6 +85,9 @@ private:
     Owned<CGuiGame> m_gui;
     Owned<CTqGameplay> m_gameplay;
     Owned<LevelTutorial> m_tutorial;
+    // Readies the board under the loading screen; `m_afterPreparation` waits for it.
+    Owned<ScreenPreparation> m_preparation;
+    std::function<void()> m_afterPreparation;
 
     // The objective card, or the card of the outcome.
     Owned<EventDispatcher> m_card;
@@ -88,6 +95,9 @@ private:
     PopupSlot<CCtrlPopupQuit> m_popupQuit;
     PopupSlot<CCtrlPopupSolution> m_popupSolution;
     PopupSlot<CCtrlPopupExtro> m_popupExtro;
+    // The two halves of a restart with the solution.
+    bool m_solutionIsReady = false;
+    bool m_animSolutionFinished = false;
 };
 
 } // namespace plumwick

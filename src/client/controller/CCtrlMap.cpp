@@ -13,15 +13,18 @@
 #include "client/controller/popup/CCtrlPopupShare.h"
 #include "client/controller/popup/CCtrlPopupShareInvite.h"
 #include "client/controller/popup/PopupSlot.h"
+#include "client/display/CGuiMap.h"
 #include "client/display/map/CMapView.h"
 #include "client/display/map/ChapterTransition.h"
 #include "client/event/EventClient.h"
 #include "client/sound/CAudioManagerClient.h"
 #include "client/tuto/CTutoManager.h"
+#include "framework/debug/CDebug.h"
 #include "framework/display/CLayerManager.h"
 #include "framework/events/CEventManager.h"
 #include "framework/events/CEventWithParam.h"
 #include "framework/events/EventGame.h"
+#include "runtime/display/Clip.h"
 
 #include <stdexcept>
 
@@ -84,6 +87,20 @@ void CCtrlMap::init(std::string_view transitionType)
 
 void CCtrlMap::mapReady()
 {
+    // The page counts as ready only once its pictures and texts are, so that the frame showing it is not
+    // late.
+    prepare({this, [this] { pageIsReady(); }});
+}
+
+void CCtrlMap::prepare(Callback<> ready)
+{
+    m_preparation = CLayerManager::getInstance().prepare(
+        {{m_view, Constants::LAYER_MAP}, {m_gui->view().clip(), Constants::LAYER_GUI}}, std::move(ready));
+}
+
+void CCtrlMap::pageIsReady()
+{
+    m_preparation.reset();
     if (m_transition) {
         m_transition->pageIsReady();
     } else {
@@ -163,6 +180,7 @@ void CCtrlMap::dispose()
         page->dispose();
     }
     m_transition.reset();
+    m_preparation.reset();
     m_checkDialIntro = false;
     m_popups->dismissAll();
 }
@@ -271,6 +289,10 @@ void CCtrlMap::onLevelClicked(const CLevelDescClient& level)
 
 void CCtrlMap::showPopupChapter()
 {
+    if (!CPopupChapter::canOpen(*m_currentChapter)) {
+        CDebug::log("The barrier of " + m_currentChapter->id + " offers no way through", CDebug::TRACE_ERROR);
+        return;
+    }
     const auto onFinished = [this](const CCtrlPopupChapter& popup) {
         m_unlockChapter = popup.unlockChapter;
         if (m_unlockChapter) {
@@ -279,8 +301,9 @@ void CCtrlMap::showPopupChapter()
             m_view->setLocked(false);
         }
     };
-    m_view->setLocked(true);
+    // Locked only once the popup stands, so that a popup that cannot be built leaves the page live.
     m_popups->chapter.ask({this, onFinished}, *m_currentChapter);
+    m_view->setLocked(true);
 }
 
 void CCtrlMap::showPopupDailyBonus()

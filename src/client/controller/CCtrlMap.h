@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/Callback.h"
 #include "runtime/core/Owned.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -12,6 +13,7 @@ class CCtrlGuiMap;
 class CLevelDescClient;
 class CMapView;
 class ChapterTransition;
+class ScreenPreparation;
 struct CChapterData;
 
 // The controller of the map screen, which lives from one level to the next. It owns the page of the current
@@ -34,6 +36,8 @@ public:
     void showGui();
     void hideGui();
     void playMusic();
+    // Readies the page and the bar to be shown as the layers stand now, and calls `ready` in a later frame.
+    void prepare(Callback<> ready);
     void dispose();
 
     // What greets the player once on each page: a tutorial that is due, or else the daily bonus.
@@ -46,6 +50,7 @@ private:
     struct Popups;
 
     void mapReady();
+    void pageIsReady();
     void listenToScreen();
 
     void playTuto(std::string_view levelId, std::string_view moment);
@@ -65,6 +70,8 @@ private:
     Ref<CMapView> m_view;
     Owned<CCtrlGuiMap> m_gui;
     Owned<ChapterTransition> m_transition;
+    // Readies the new page and the bar while nothing shows them yet.
+    Owned<ScreenPreparation> m_preparation;
     std::unique_ptr<Popups> m_popups;
     const CChapterData* m_currentChapter = nullptr;
     // The level that the running tutorial has asked to play.

@@ -4,6 +4,7 @@
 #include "client/controller/CCtrlMyData.h"
 #include "client/event/EventClient.h"
 #include "framework/events/CEventManager.h"
+#include "runtime/core/Report.h"
 
 #include <algorithm>
 
@@ -33,6 +34,22 @@ const Record* findFirst(const IdMap<const Record*>& index, Test matches)
     return found != index.end() ? found->second : nullptr;
 }
 
+// The barrier popup opens with a badge condition or a timed task, and needs both to offer every way out.
+void reportIncompleteBarrier(const CChapterData& chapter, std::string_view fileName)
+{
+    const auto report = [&](std::string_view lack) {
+        reportProblem(std::string(fileName) + ": chapter " + chapter.id + " has " + std::string(lack));
+    };
+    if (chapter.firstBarrier() == nullptr) {
+        report("no barrier");
+    } else if (chapter.badgeCondition() == nullptr) {
+        report("no badge condition on its barrier");
+    }
+    if (chapter.firstTask() == nullptr) {
+        report("no timed task");
+    }
+}
+
 } // namespace
 
 CCtrlMapData& CCtrlMapData::getInstance()
@@ -40,9 +57,12 @@ CCtrlMapData& CCtrlMapData::getInstance()
     return single<CCtrlMapData>();
 }
 
-void CCtrlMapData::parseMap(XmlNode root)
+void CCtrlMapData::parseMap(XmlNode root, std::string_view fileName)
 {
-    m_maps.push_back(CMapData::parseXml(root));
+    const CMapData& map = m_maps.emplace_back(CMapData::parseXml(root));
+    for (const auto& [id, chapter] : map.chapters) {
+        reportIncompleteBarrier(chapter, fileName);
+    }
     initData();
 }
 

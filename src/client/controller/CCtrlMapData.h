@@ -14,8 +14,9 @@ class CCtrlMapData {
 public:
     static CCtrlMapData& getInstance();
 
-    // Takes the root element of the map file.
-    void parseMap(XmlNode root);
+    // Takes the root element of the map file. A chapter without what its barrier popup offers is named on
+    // standard error, with the file.
+    void parseMap(XmlNode root, std::string_view fileName);
     void initData();
     void addTask(const CTaskData* task);
 

@@ -3,6 +3,7 @@
 #include "client/controller/popup/CCtrlPopupSettings.h"
 #include "client/controller/popup/CCtrlPopupShareInvite.h"
 #include "client/display/CMenu.h"
+#include "framework/events/CEventManager.h"
 
 namespace plumwick {
 
@@ -14,11 +15,17 @@ void CCtrlMenu::init()
 {
     m_view->listenOnce(EventGame::INITIALISED, this, [this] { dispatch(EventGame::INITIALISED); });
     m_view->listen(EventClient::SHOW_MAP, this, [this](const Event& event) { dispatch(event); });
-    m_view->listen(EventClient::SHOW_POPUP_SETTINGS, this,
-                   [this] { m_settings.open({}, SettingsContext::MENU); });
+    m_view->listen(EventClient::SHOW_POPUP_SETTINGS, this, &CCtrlMenu::openSettings);
     m_view->listen(EventClient::SHOW_POPUP_SHARE_INVITE, this,
                    [this] { m_socialCentre.open({}, "SOCIAL CENTER"); });
     m_view->init();
+}
+
+void CCtrlMenu::openSettings()
+{
+    m_settings.open({}, SettingsContext::MENU);
+    m_settings->listen(EventClient::DELETE_SAVE, this,
+                       [] { CEventManager::getInstance().dispatch(EventClient::DELETE_SAVE); });
 }
 
 void CCtrlMenu::show()

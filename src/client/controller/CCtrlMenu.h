@@ -10,7 +10,7 @@ class CCtrlPopupShareInvite;
 class CMenu;
 
 // The title menu and the two popups that open over it. It sends `EventGame::INITIALISED` during `init`, and
-// `SHOW_MAP` when the player taps Play.
+// `SHOW_MAP` when the player taps Play. A `DELETE_SAVE` of its settings popup goes on to the event bus.
 class CCtrlMenu : public EventDispatcher {
 public:
     CCtrlMenu();
@@ -22,6 +22,8 @@ public:
     void dispose();
 
 private:
+    void openSettings();
+
     Owned<CMenu> m_view;
     PopupSlot<CCtrlPopupSettings> m_settings;
     PopupSlot<CCtrlPopupShareInvite> m_socialCentre;

@@ -98,8 +98,7 @@ void CCtrlUpdate::openPopup()
 {
     m_view.open({});
     m_view->listen(EventClient::CLICK_UPDATE, this, &CCtrlUpdate::onAccepted);
-    m_view->listen(EventGame::CLOSE, this,
-                   [] { CWSTracker::getInstance().track("POPUP", "REFUSED", TRACKER_ACTION); });
+    m_view.onClose({this, [] { CWSTracker::getInstance().track("POPUP", "REFUSED", TRACKER_ACTION); }});
 }
 
 void CCtrlUpdate::onAccepted()

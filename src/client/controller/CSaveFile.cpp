@@ -5,8 +5,12 @@
 #include "framework/debug/CDebug.h"
 #include "framework/mobile/CSave.h"
 #include "framework/resources/CResourceManager.h"
+#include "runtime/Application.h"
 #include "runtime/core/Report.h"
+#include "runtime/io/FileStore.h"
 #include "runtime/io/Json.h"
+#include "runtime/services/Services.h"
+#include "runtime/time/Timers.h"
 #include "shareddata/values/JsonValues.h"
 
 #include <stdexcept>
@@ -36,6 +40,12 @@ bool isFree(const std::string& path)
 }
 
 } // namespace
+
+CSaveFile::CSaveFile()
+{
+    app().fileStore().watch(Settings::current().SAVE_PATH,
+                            {this, [this](std::error_code reason) { warnOnce(reason); }});
+}
 
 CSaveFile& CSaveFile::getInstance()
 {
@@ -106,14 +116,13 @@ void CSaveFile::loadTemplate(TemplateHandler handler)
     CResourceManager::getInstance().load(TEMPLATE_PATH, Settings::DOMAIN_MAIN, {this, onLoaded});
 }
 
-// The file store commits in the order of writing, so the copy is on the disk before the save is replaced.
 void CSaveFile::keepAside(const std::string& damagedText)
 {
     for (int earlier = 0; earlier < MAX_KEPT_ASIDE; ++earlier) {
         const std::string suffix = earlier == 0 ? "" : "." + std::to_string(earlier);
         const std::string path = Settings::current().SAVE_PATH_ERROR + suffix;
         if (isFree(path)) {
-            CSave::saveFile(path, damagedText);
+            CSave::saveCopy(path, damagedText, Settings::current().SAVE_PATH);
             reportProblem("The save file is damaged, and is kept as " + path);
             return;
         }
@@ -125,6 +134,15 @@ void CSaveFile::protect(std::string_view reason)
 {
     m_protected = true;
     reportProblem("Progress will not be saved in this run: " + std::string(reason));
+}
+
+void CSaveFile::warnOnce(std::error_code reason)
+{
+    if (std::exchange(m_warned, true)) {
+        return;
+    }
+    // The file store calls between turns, and a sheet is shown in a turn.
+    app().timers().soon({this, [reason] { Services::explainUnsaved(reason); }});
 }
 
 } // namespace plumwick

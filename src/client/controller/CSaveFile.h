@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace plumwick {
 
@@ -15,13 +16,15 @@ namespace plumwick {
 //
 // A missing or empty file means a new player, who starts from the packed template. So does a damaged one,
 // which is first kept aside. When the file exists but cannot be read, the game runs on the template and
-// writes nothing, so the next start can try again.
+// writes nothing, so the next start can try again. When the file cannot be written, a sheet tells the player
+// once a run, and why.
 class CSaveFile : public Owner {
 public:
     enum class PlayerKind { NEW_USER, VISIT };
 
     static constexpr std::string_view TEMPLATE_PATH = "save/save_new_user.txt";
 
+    CSaveFile();
     static CSaveFile& getInstance();
 
     // Loads the player into `CCtrlMyData`. "profile_updated" always follows on the event bus: before this
@@ -42,8 +45,10 @@ private:
     void loadTemplate(TemplateHandler handler);
     void keepAside(const std::string& damagedText);
     void protect(std::string_view reason);
+    void warnOnce(std::error_code reason);
 
     bool m_protected = false;
+    bool m_warned = false;
 };
 
 } // namespace plumwick

@@ -1,5 +1,6 @@
 #include "client/data/CChapterData.h"
 
+#include "client/config/Constants.h"
 #include "shareddata/values/Numbers.h"
 #include "shareddata/values/XmlValues.h"
 
@@ -46,6 +47,22 @@ std::string CChapterData::idOf(int number)
 std::optional<int> CChapterData::numberOf(std::string_view chapterId)
 {
     return numberAfter(ID_PREFIX, chapterId);
+}
+
+const CBarrierDesc* CChapterData::firstBarrier() const
+{
+    return barriers.empty() ? nullptr : &barriers.front();
+}
+
+const CTaskData* CChapterData::firstTask() const
+{
+    return tasks.empty() ? nullptr : &tasks.front();
+}
+
+const CCondition* CChapterData::badgeCondition() const
+{
+    const CBarrierDesc* barrier = firstBarrier();
+    return barrier != nullptr ? barrier->getConditionByType(Constants::TYPE_BADGE) : nullptr;
 }
 
 } // namespace plumwick

@@ -22,6 +22,12 @@ struct CChapterData {
     static std::string idOf(int number);
     static std::optional<int> numberOf(std::string_view chapterId);
 
+    // The barrier and the task that the game uses, and the number of badges that open the barrier. Each is
+    // null when the map file lacks it.
+    const CBarrierDesc* firstBarrier() const;
+    const CTaskData* firstTask() const;
+    const CCondition* badgeCondition() const;
+
     // The chapter's number, from 1.
     int idStory = 0;
     std::string id;

@@ -2,6 +2,7 @@
 
 #include "client/data/CMyData.h"
 #include "client/event/EventClient.h"
+#include "client/services/VetReply.h"
 #include "framework/display/CImageFromUrl.h"
 #include "framework/events/CEventManager.h"
 #include "framework/text/Translate.h"
@@ -9,6 +10,8 @@
 #include "framework/tools/Texts.h"
 #include "runtime/Application.h"
 #include "runtime/io/Json.h"
+#include "runtime/services/Services.h"
+#include "runtime/services/SocialNetwork.h"
 #include "shareddata/values/JsonValues.h"
 
 #include <algorithm>
@@ -37,6 +40,13 @@ Ref<CImageFromUrl> loadAvatar(const std::string& url)
     return CImageFromUrl::fromFile(url, CResourceManager::CURRENT_DOMAIN, false);
 }
 
+// Anyone may edit the save, so its picture addresses are held to what a reply of the network may give.
+std::string savedPicture(const Json& saved, std::string_view key)
+{
+    std::string address = textAt(saved, key).value_or("");
+    return isAllowedPicture(address, Services::current().socialNetwork.get()) ? address : "";
+}
+
 void announce(std::string_view event)
 {
     CEventManager::getInstance().dispatch(event);
@@ -50,8 +60,8 @@ CSaveProfile CSaveProfile::fromObject(const Json& saved)
     profile.firstname = translate(DEFAULT_NAME_KEY);
     profile.locale = textAt(saved, "locale").value_or("");
     profile.country = textAt(saved, "country").value_or("");
-    profile.picture = textAt(saved, "picture").value_or("");
-    profile.pictureLarge = textAt(saved, "pic_large").value_or("");
+    profile.picture = savedPicture(saved, "picture");
+    profile.pictureLarge = savedPicture(saved, "pic_large");
     profile.facebookConnect = memberAt(saved, "facebookConnect") == true;
     profile.dateSessionPerso = static_cast<double>(app().now());
     profile.dateSessionServeur = profile.dateSessionPerso;

@@ -8,8 +8,10 @@
 #include "client/sound/CAudioManagerClient.h"
 #include "client/tools/CToolsClient.h"
 #include "framework/events/CEventWithParam.h"
+#include "framework/text/CTextFormatManager.h"
 #include "runtime/display/Button.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/TextField.h"
 
 #include <stdexcept>
 
@@ -17,6 +19,7 @@ namespace plumwick {
 namespace {
 
 constexpr std::string_view FREE_PROMOTION = "BOOSTER_ENDGAME_FREE";
+constexpr double PAID_DESCRIPTION_SIZE = 22;
 
 // True only the first time that it is asked.
 bool claimFreeOffer()
@@ -46,7 +49,11 @@ void CBoosterEndgameView::init(const CLevelDescClient& level)
     } else {
         fillPaidOffer();
     }
-    CToolsClient::setText(clip().text("txt"), "END_LOSE_BOOST_DESC");
+    TextField& description = clip().text("txt");
+    CToolsClient::setText(description, "END_LOSE_BOOST_DESC");
+    if (!m_boosterFree) {
+        CTextFormatManager::applyFontToTextField(description, Constants::FONT_1, PAID_DESCRIPTION_SIZE);
+    }
     addButton(clip().button("bt_buy"), [this] { takeBooster(); });
 }
 
@@ -76,7 +83,9 @@ void CBoosterEndgameView::fillPaidOffer()
     setChildrenVisible({"dog", "laugh_1", "laugh_2", "txt1", "txt2", "bt_buy_soluce", "bt_quit"}, false);
     setChildrenVisible({"dial_bubble", "txt", "bt_buy", "energy_counter"}, true);
 
-    CToolsClient::setText(clip().text("dial_bubble.txt_4"), lossReasonKey(level().objective()));
+    TextField& reason = clip().text("dial_bubble.txt_4");
+    CToolsClient::setText(reason, lossReasonKey(level().objective()));
+    CTextFormatManager::centerTextVertically(reason);
     CToolsClient::setLabel(clip().button("bt_buy"), std::to_string(shownPrice(m_boostData->arrayCost)));
     fillCashCounter(clip().clip("hc_counter"));
 

@@ -22,6 +22,9 @@ public:
     // Shows the "!" while the daily bonus can be taken.
     void updateBtDailyBonus();
 
+    // What `show` puts on its layer.
+    const Ref<Clip>& clip() const { return m_mc; }
+
 private:
     void addButton(std::string_view name, std::string_view request);
 

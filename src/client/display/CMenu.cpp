@@ -77,7 +77,7 @@ void CMenu::fillTexts()
     CToolsClient::setLabel(m_mc->button("bt_fb"), "COMMON_CONNECT");
     CToolsClient::setText(m_mc->text("info_connected.txt"), "COMMON_CONNECTED");
     const auto& reward = CStatics::getInstance().bonusFBConnect();
-    CToolsClient::setText(m_mc->text("fb_reward.txt"), decimalText(reward ? reward->quantity : 0));
+    CToolsClient::setPlainText(m_mc->text("fb_reward.txt"), decimalText(reward ? reward->quantity : 0));
 }
 
 void CMenu::addButtons()

@@ -2,12 +2,15 @@
 
 #include "client/event/EventClient.h"
 #include "client/tools/CToolsClient.h"
+#include "framework/text/CTextFormatManager.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/TextField.h"
 
 namespace plumwick {
 namespace {
 
 constexpr int HELD_FRAME = 36;
+constexpr double BUBBLE_TEXT_SIZE = 50;
 
 } // namespace
 
@@ -16,7 +19,10 @@ CObjectiveView::CObjectiveView() : CHeldCardView(EventClient::OBJECTIVE_VIEW_FIN
 void CObjectiveView::init(const CLevelDescClient& level)
 {
     createLevelClip(level, "POPUP_OBJECTIVES");
-    CToolsClient::setText(clip().text("dial_bubble.txt_4"), "OBJ_TITLE");
+    TextField& bubble = clip().text("dial_bubble.txt_4");
+    CToolsClient::setText(bubble, "OBJ_TITLE");
+    CTextFormatManager::applyFontToTextField(bubble, Constants::FONT_1, BUBBLE_TEXT_SIZE);
+    CTextFormatManager::centerTextVertically(bubble);
     showGoals(Wording::TASK);
 }
 

@@ -4,14 +4,18 @@
 #include "client/event/EventClient.h"
 #include "client/sound/CAudioManagerClient.h"
 #include "client/tools/CToolsClient.h"
+#include "framework/text/CTextFormatManager.h"
 #include "framework/tools/CWaiter.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/TextField.h"
 
 namespace plumwick {
 namespace {
 
 constexpr int HELD_FRAME = 32;
 constexpr int CHECK_MARK_DELAY = 20;
+constexpr double BUBBLE_TEXT_SIZE = 25;
+constexpr double BUBBLE_TEXT_HEIGHT = 90;
 
 } // namespace
 
@@ -21,7 +25,11 @@ void CWinView::init(const CLevelDescClient& level)
 {
     createLevelClip(level, "POPUP_WIN");
     const std::string& player = CCtrlMyData::getInstance().getProfile().firstname;
-    CToolsClient::setText(clip().text("dial_bubble.txt_3"), "END_WIN_CAT", {{"[FIRST_NAME_PLAYER]", player}});
+    TextField& bubble = clip().text("dial_bubble.txt_3");
+    CToolsClient::setText(bubble, "END_WIN_CAT", {{"[FIRST_NAME_PLAYER]", player}});
+    CTextFormatManager::applyFontToTextField(bubble, Constants::FONT_1, BUBBLE_TEXT_SIZE);
+    bubble.setHeight(BUBBLE_TEXT_HEIGHT);
+    bubble.setWraps(true);
     CToolsClient::setText(clip().text("stamp_1.txt"), "END_WIN_TITLE");
     for (Clip* line : showGoals(Wording::ACHIEVED)) {
         CWaiter::after(CHECK_MARK_DELAY, {this, [line] { line->clip("checkmark").play(); }});

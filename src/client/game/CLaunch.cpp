@@ -7,6 +7,7 @@
 #include "client/controller/CCtrlMap.h"
 #include "client/controller/CCtrlMenu.h"
 #include "client/controller/CCtrlMyData.h"
+#include "client/controller/CSaveFile.h"
 #include "client/data/CLevelDescClient.h"
 #include "client/data/CScoreClient.h"
 #include "client/debug/CCtrlDebug.h"
@@ -18,6 +19,7 @@
 #include "framework/debug/CDebug.h"
 #include "framework/debug/DebugConsole.h"
 #include "framework/display/CLayerManager.h"
+#include "framework/events/CEventManager.h"
 #include "framework/events/CEventWithParam.h"
 #include "framework/events/EventGame.h"
 #include "framework/resources/CResourceManager.h"
@@ -54,6 +56,7 @@ CLaunch::CLaunch(Stage& stage)
     m_startUp = makeOwned<CLoadingManager>();
     m_startUp->listenOnce(EventClient::LAUNCH_MAP, this, &CLaunch::buildMap);
     m_startUp->start();
+    CEventManager::getInstance().listen(EventClient::DELETE_SAVE, this, &CLaunch::deleteSave);
 }
 
 CLaunch::~CLaunch() = default;
@@ -138,7 +141,13 @@ void CLaunch::showMenu()
 void CLaunch::onPlay()
 {
     m_menuWanted = false;
-    buildMap();
+    // The map was readied before the layers took the screen's scale, and its pictures are needed at that
+    // size.
+    if (m_map) {
+        m_map->prepare({this, [this] { buildMap(); }});
+    } else {
+        buildMap();
+    }
 }
 
 void CLaunch::onBackToMenu()
@@ -157,6 +166,27 @@ void CLaunch::onLevelChosen(const Event& event)
         close(m_map);
         playGame(level);
     }
+}
+
+void CLaunch::deleteSave()
+{
+    const auto onReset = [this](bool reset) {
+        if (reset) {
+            rebuildMap();
+        }
+    };
+    CSaveFile::getInstance().resetPlayer({this, onReset});
+}
+
+// A level that is running comes back to a new map anyway, and before the start-up has ended there is none.
+void CLaunch::rebuildMap()
+{
+    if (m_level || !m_map) {
+        return;
+    }
+    m_map->unlistenAll(this);
+    close(m_map);
+    buildMap();
 }
 
 void CLaunch::playGame(const CLevelDescClient& level)

@@ -14,6 +14,9 @@ class CLoadingManager;
 // Sets the application up, runs the start-up sequence, and from then on owns the way between the title
 // menu, the map and a level. It draws nothing itself. It sends `EventGame::LOADED` when the map is ready
 // and the title menu is about to show.
+//
+// `DELETE_SAVE` on the event bus starts the player afresh from the new player's template, and builds the
+// map anew for that player.
 class CLaunch : public Container {
 public:
     explicit CLaunch(Stage& stage);
@@ -35,6 +38,8 @@ private:
     void initLevel();
     void onLevelReady();
     void onLevelOver();
+    void deleteSave();
+    void rebuildMap();
 
     Owned<CLoadingManager> m_startUp;
     Owned<CCtrlDebug> m_debug;

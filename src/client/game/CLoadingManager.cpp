@@ -113,7 +113,7 @@ void CLoadingManager::addDataSteps()
         CDictionaryManager::getInstance().addContent(root, CDictionaryManager::CONTENT_XML,
                                                      Settings::current().commonDictionary());
     });
-    addDataStep("parseMap", MAP, [](XmlNode root) { CCtrlMapData::getInstance().parseMap(root); });
+    addDataStep("parseMap", MAP, [](XmlNode root) { CCtrlMapData::getInstance().parseMap(root, MAP); });
     addDataStep("parseEntities", ENTITIES, [](XmlNode root) { CStatics::getInstance().parseEntities(root); });
     addDataStep("parseSettings", SETTINGS, [](XmlNode root) { CStatics::getInstance().parseSetting(root); });
     addDataStep("parseTuto", TUTORIALS, [](XmlNode root) { CTutoManager::getInstance().parseTuto(root); });

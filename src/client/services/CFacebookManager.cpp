@@ -15,6 +15,7 @@
 #include "framework/text/Translate.h"
 #include "framework/tools/Texts.h"
 #include "runtime/Application.h"
+#include "runtime/core/Report.h"
 #include "runtime/io/Json.h"
 #include "runtime/services/Services.h"
 #include "shareddata/values/JsonValues.h"
@@ -50,6 +51,26 @@ void grantInviteReward()
         CRewardManager::getInstance().addRewards({*bonus});
         showNotice(Constants::STATE_REWARD_FB_INVITE);
     }
+}
+
+// The ids that can go into a list of recipients, which are separated by commas.
+std::string recipientsOf(const std::vector<std::string>& friendIds)
+{
+    const auto isPlain = [](const std::string& id) {
+        const auto isLetterOrDigit = [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        };
+        return !id.empty() && std::ranges::all_of(id, isLetterOrDigit);
+    };
+    std::vector<std::string_view> plain;
+    for (const std::string& id : friendIds) {
+        if (isPlain(id)) {
+            plain.emplace_back(id);
+        } else {
+            reportProblem(fmt::format("an invitation leaves out the friend id {}", toJsonText(id)));
+        }
+    }
+    return fmt::to_string(fmt::join(plain, ","));
 }
 
 } // namespace
@@ -329,7 +350,7 @@ void CFacebookManager::sendInviteFB(const std::vector<std::string>& friendIds, s
     SocialNetwork::Invitation invitation;
     invitation.message = translate("REQUEST_DIALOG_INVITE_MESSAGE");
     invitation.title = translate("REQUEST_DIALOG_INVITE_TITLE");
-    invitation.recipients = fmt::to_string(fmt::join(friendIds, ","));
+    invitation.recipients = recipientsOf(friendIds);
     invite(invitation, [name = std::string(tracker), reward, proposed = friendIds.size()](const Json& reply) {
         announce(EventClient::CLOSE_REQUEST);
         CWSTracker::getInstance().track(name, "SENT", "INVITE_FB");

@@ -13,10 +13,18 @@ namespace {
 constexpr std::size_t MAX_TEXT_BYTES = 2048;
 constexpr std::size_t MAX_LIST_ENTRIES = 2000;
 
-bool isAllowedPicture(const Json& address, const SocialNetwork& service)
+constexpr std::string_view MOVIE_EXTENSION = ".movie";
+
+bool isMovie(std::string_view address)
+{
+    const std::string_view path = address.substr(0, address.find_first_of("?#"));
+    return path.ends_with(MOVIE_EXTENSION);
+}
+
+bool isAllowedPictureText(const Json& address, const SocialNetwork& service)
 {
     const auto* url = address.get_ptr<const std::string*>();
-    return url != nullptr && (isWebAddress(*url) || service.isOwnPicture(*url));
+    return url != nullptr && isAllowedPicture(*url, &service);
 }
 
 Json vetList(const Json& list, const SocialNetwork& service)
@@ -32,12 +40,20 @@ Json vetObject(const Json& object, const SocialNetwork& service)
 {
     Json kept = Json::object();
     for (const auto& [key, value] : object.items()) {
-        kept[key] = key != "url" || isAllowedPicture(value, service) ? vetReply(value, service) : Json();
+        kept[key] = key != "url" || isAllowedPictureText(value, service) ? vetReply(value, service) : Json();
     }
     return kept;
 }
 
 } // namespace
+
+bool isAllowedPicture(std::string_view address, const SocialNetwork* service)
+{
+    if (isMovie(address)) {
+        return false;
+    }
+    return isWebAddress(address) || (service != nullptr && service->isOwnPicture(address));
+}
 
 Json vetReply(const Json& reply, const SocialNetwork& service)
 {

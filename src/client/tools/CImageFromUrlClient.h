@@ -4,10 +4,11 @@
 
 namespace plumwick {
 
-// The picture clip of the friend lists. Their pictures are shown scaled and have to be smoothed, which the
-// runtime does for every bitmap.
+// The picture clip of the friend lists. Their pictures are shown scaled down, and are smoothed.
 class CImageFromUrlClient : public CImageFromUrl {
 public:
+    CImageFromUrlClient() { m_smoothing = true; }
+
     static Ref<CImageFromUrlClient> fromFile(std::string_view url,
                                              std::string_view domain = CResourceManager::CURRENT_DOMAIN,
                                              bool prefix = true, bool reload = false)

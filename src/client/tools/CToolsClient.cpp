@@ -26,6 +26,19 @@ void CToolsClient::setLabel(Button& button, std::string_view key, const Replacem
     }
 }
 
+void CToolsClient::setPlainText(TextField& field, std::string_view text)
+{
+    CTextFormatManager::applyFontToTextField(field, Constants::FONT_1);
+    field.setText(text);
+}
+
+void CToolsClient::setPlainLabel(Button& button, std::string_view text, std::string_view fieldName)
+{
+    for (const auto& state : button.states()) {
+        setPlainText(state->text(fieldName), text);
+    }
+}
+
 void CToolsClient::formatTextInButton(Button& button, std::string_view fieldName, int /*size*/,
                                       std::string_view key, std::string_view font)
 {

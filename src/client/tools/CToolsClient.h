@@ -13,7 +13,8 @@ class Button;
 class TextField;
 
 // Small services for views: dictionary texts in fields and on buttons, and countdown figures. A key that the
-// dictionary lacks is shown as it is, so a finished text or a number may stand in for one.
+// dictionary lacks is shown as it is; a number or a finished text goes through `setPlainText`, which never
+// looks it up.
 class CToolsClient {
 public:
     CToolsClient() = delete;
@@ -26,6 +27,9 @@ public:
     // The same for a button's label, in all its states.
     static void setLabel(Button& button, std::string_view key, const Replacements& pairs = {},
                          std::string_view fieldName = "txt");
+    // Gives a field the game's font and a text as it stands, such as a number.
+    static void setPlainText(TextField& field, std::string_view text);
+    static void setPlainLabel(Button& button, std::string_view text, std::string_view fieldName);
 
     // The art decides the size of a label, so `size` is not read.
     static void formatTextInButton(Button& button, std::string_view fieldName, int size, std::string_view key,

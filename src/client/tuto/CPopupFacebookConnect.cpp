@@ -39,7 +39,7 @@ void CPopupFacebookConnect::showReward()
     const auto& reward = CStatics::getInstance().bonusFBConnect();
     badge.setVisible(reward && !CCtrlMyData::getInstance().getViralProfile().facebookConnect);
     if (reward) {
-        CToolsClient::setText(badge.text("txt"), decimalText(reward->quantity));
+        CToolsClient::setPlainText(badge.text("txt"), decimalText(reward->quantity));
     }
 }
 

@@ -46,7 +46,7 @@ void CPopupShareInvite::show()
 
 void CPopupShareInvite::build(Closing closing)
 {
-    createClip("POPUP_SHARE_INVITE", ACTIVATION_FRAME);
+    createClip("POPUP_SHARE_INVITE", ACTIVATION_FRAME, AtFirstFrame::PLAYING);
     addCloseButton(closing);
     setTitle(clip().text("share_graph.title"), "MOBILE_POPUP_SHARE_TITLE");
 

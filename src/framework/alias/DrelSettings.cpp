@@ -10,17 +10,24 @@ namespace plumwick {
 
 namespace {
 
+// A parameter given without a value counts as absent, so it keeps the field's default.
+const std::string* valueOf(const TextMap& parameters, std::string_view key)
+{
+    const auto found = parameters.find(key);
+    return found != parameters.end() && !found->second.empty() ? &found->second : nullptr;
+}
+
 void readParameter(const TextMap& parameters, std::string_view key, std::string& field)
 {
-    if (const auto found = parameters.find(key); found != parameters.end()) {
-        field = found->second;
+    if (const std::string* value = valueOf(parameters, key)) {
+        field = *value;
     }
 }
 
 void readParameter(const TextMap& parameters, std::string_view key, int& field)
 {
-    if (const auto found = parameters.find(key); found != parameters.end()) {
-        field = cutToInt(found->second);
+    if (const std::string* value = valueOf(parameters, key)) {
+        field = cutToInt(*value);
     }
 }
 

@@ -38,6 +38,7 @@ void CImageFromUrl::loaded(const CResourceObject& answer)
         fail("Bmp null when cloning:" + answer.url);
         return;
     }
+    m_bmpFile->setSmoothing(m_smoothing);
 
     auto holder = makeRef<Container>();
     holder->setTakesTouches(false);

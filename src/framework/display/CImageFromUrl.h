@@ -10,7 +10,7 @@
 namespace plumwick {
 
 // Shows a picture given by address, and has no size until that has come. It announces `EventGame::LOADED` or
-// `EventGame::ERROR_LOAD` on itself.
+// `EventGame::ERROR_LOAD` on itself. The picture is drawn unsmoothed, as a class derived from it may change.
 class CImageFromUrl : public Container, public Disposable {
 public:
     // A clip of this class, or of one derived from it, that has started loading.
@@ -42,6 +42,8 @@ protected:
     // Shows the address in red, under the debug setting only.
     void addDebugText();
 
+    // Set by a derived class before the picture comes.
+    bool m_smoothing = false;
     std::string m_path;
     std::string m_loaderIdImg;
     bool m_isLoaded = false;

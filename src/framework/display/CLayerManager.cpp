@@ -67,6 +67,17 @@ Container* CLayerManager::getLayer(std::string_view name) const
     return found != m_layers.end() ? found->second.get() : nullptr;
 }
 
+Owned<ScreenPreparation> CLayerManager::prepare(const std::vector<Arrival>& arrivals, Callback<> ready) const
+{
+    std::vector<ScreenPreparation::Part> parts;
+    for (const auto& [object, layerName] : arrivals) {
+        if (const auto layer = m_layers.find(layerName); layer != m_layers.end() && object) {
+            parts.push_back({object, layer->second});
+        }
+    }
+    return makeOwned<ScreenPreparation>(std::move(parts), std::move(ready));
+}
+
 void CLayerManager::changerLayerPosition(std::string_view name, int index)
 {
     if (Container* layer = getLayer(name)) {

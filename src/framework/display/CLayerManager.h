@@ -2,6 +2,7 @@
 
 #include "runtime/core/Singles.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/ScreenPreparation.h"
 
 #include <map>
 #include <optional>
@@ -19,6 +20,10 @@ public:
     struct ChildInfo {
         std::string layerName;
         int index = 0;
+    };
+    struct Arrival {
+        Ref<DisplayObject> object;
+        std::string_view layerName;
     };
 
     CLayerManager();
@@ -41,6 +46,10 @@ public:
     // Does nothing for an object that lies on no layer.
     void removeChild(const DisplayObject& object);
     std::optional<ChildInfo> getChildInfo(const DisplayObject& object) const;
+
+    // Readies objects that are about to be added to layers, so that the frame which first shows them is not
+    // late. `ready` is called in a later frame, also when a layer does not exist.
+    Owned<ScreenPreparation> prepare(const std::vector<Arrival>& arrivals, Callback<> ready) const;
 
     // Attaches the global container on top of what the stage shows. Throws std::invalid_argument for none.
     void setStage(Container* stage);

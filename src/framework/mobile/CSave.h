@@ -10,6 +10,8 @@ namespace plumwick {
 class CSave {
 public:
     static void saveFile(std::string_view path, std::string text);
+    // Saves a copy that is on the disk before the file at `source` changes there.
+    static void saveCopy(std::string_view path, std::string text, std::string_view source);
     // "" when there is no such file. Throws when there is one that cannot be read.
     static std::string loadFile(std::string_view path);
 };

@@ -9,8 +9,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 namespace plumwick {
 
 namespace {
@@ -23,13 +21,6 @@ CWSEventObject resultOf(const CURLLoader& loader, Json reply = {})
     result.errorCallback = loader.errorCallback;
     result.service = loader.service;
     return result;
-}
-
-// The time to decode an object grows with the square of its keys, and each key has a colon.
-bool isTooLarge(std::string_view reply)
-{
-    return reply.size() > CWebServiceClient::MAX_REPLY_BYTES ||
-           std::ranges::count(reply, ':') > CWebServiceClient::MAX_REPLY_KEYS;
 }
 
 } // namespace
@@ -61,7 +52,7 @@ void CWebServiceClient::post(const CURLLoader& loader)
 void CWebServiceClient::onResponse(const CURLLoader& loader, const Response& response)
 {
     checkStatus(response.status);
-    if (response.ok && !isTooLarge(response.body)) {
+    if (response.ok && response.body.size() <= MAX_REPLY_BYTES) {
         requestCompleteHandler(loader, parseJson(response.body).value_or(Json()));
     } else {
         requestIOErrorHandler(loader);

@@ -36,9 +36,10 @@ public:
 
     // The `type` of a result whose request could not start, because the address is no web address.
     static constexpr std::string_view BAD_ADDRESS = "bad_address";
-    // A larger reply is not decoded, since that would hold up the frames. It fails like the transport.
+    // A larger reply is not decoded, since that would hold up the frames. It fails like the transport. The
+    // JSON reader itself refuses a reply nested too deep or with too many keys in one object, which then
+    // counts as no JSON.
     static constexpr std::size_t MAX_REPLY_BYTES = 256 * 1024;
-    static constexpr std::ptrdiff_t MAX_REPLY_KEYS = 4096;
 
     explicit CWebServiceClient(std::string serviceURL) : m_serviceURL(std::move(serviceURL)) {}
 

@@ -66,12 +66,19 @@ struct HeadlessGame::Devices {
     }
 };
 
-HeadlessGame::HeadlessGame(Options options, std::int64_t now) : m_devices(std::make_unique<Devices>())
+HeadlessGame::HeadlessGame(Options options, std::int64_t now, FileSystem* fileSystem)
+    : m_devices(std::make_unique<Devices>())
 {
     m_devices->clock.calendarAtStart = now;
+    const Platform own = m_devices->equipment.with(m_devices->clock, m_devices->silence, m_devices->system);
     m_application = std::make_unique<Application>(
-        std::move(options),
-        m_devices->equipment.with(m_devices->clock, m_devices->silence, m_devices->system));
+        std::move(options), Platform{.clock = own.clock,
+                                     .fileSystem = fileSystem != nullptr ? *fileSystem : own.fileSystem,
+                                     .http = own.http,
+                                     .images = own.images,
+                                     .fonts = own.fonts,
+                                     .audio = own.audio,
+                                     .system = own.system});
     m_application->outbox().startRecording();
 }
 

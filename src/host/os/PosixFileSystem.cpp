@@ -97,4 +97,11 @@ void PosixFileSystem::rename(const std::string& from, const std::string& to)
     std::filesystem::rename(from, to);
 }
 
+void PosixFileSystem::remove(const std::string& path)
+{
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) {
+        fail(path);
+    }
+}
+
 } // namespace plumwick

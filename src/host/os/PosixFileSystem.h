@@ -12,6 +12,7 @@ public:
     void write(const std::string& path, std::string_view content) override;
     void flush(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;
+    void remove(const std::string& path) override;
 };
 
 } // namespace plumwick

@@ -125,7 +125,7 @@ void SdlPainter::clear(Colour colour)
     SDL_RenderClear(m_renderer);
 }
 
-SdlPainter::Texture& SdlPainter::textureOf(const Image& image, bool smooth)
+SdlPainter::Texture& SdlPainter::textureOf(const Image& image)
 {
     if (!image.texture()) {
         auto texture = std::make_unique<Texture>();
@@ -138,11 +138,21 @@ SdlPainter::Texture& SdlPainter::textureOf(const Image& image, bool smooth)
         }
         image.texture() = std::move(texture);
     }
-    auto& texture = static_cast<Texture&>(*image.texture());
+    return static_cast<Texture&>(*image.texture());
+}
+
+void SdlPainter::setSmoothing(Texture& texture, bool smooth)
+{
     if (std::exchange(texture.smooth, smooth) != smooth) {
         SDL_SetTextureScaleMode(texture.handle.get(), smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
-    return texture;
+}
+
+void SdlPainter::prepare(const Image& image)
+{
+    if (!image.empty()) {
+        textureOf(image);
+    }
 }
 
 bool SdlPainter::clipTo(const Rect& area, const Brush& brush)
@@ -181,7 +191,8 @@ void SdlPainter::paintImage(const Image& image, const Rect& source, const Rect& 
     if (image.empty() || !clipTo(area, brush)) {
         return;
     }
-    Texture& texture = textureOf(image, brush.smooth);
+    Texture& texture = textureOf(image);
+    setSmoothing(texture, brush.smooth);
     SDL_Texture* handle = texture.handle.get();
     if (handle == nullptr) {
         return;

@@ -30,6 +30,8 @@ public:
     void setBaseTarget(SDL_Texture* texture);
     void drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush) override;
     void fill(const Rect& area, const Brush& brush) override;
+    // Makes the texture.
+    void prepare(const Image& image) override;
 
     // Target textures. The software renderer keeps none inside another, so there a cached container inside a
     // cached container is painted directly.
@@ -41,7 +43,8 @@ private:
     struct Texture;
     struct TargetTexture;
 
-    Texture& textureOf(const Image& image, bool smooth);
+    Texture& textureOf(const Image& image);
+    void setSmoothing(Texture& texture, bool smooth);
     void retarget(SDL_Texture* texture);
     SDL_Texture* stretched(Texture& texture, const SDL_Rect& from, const SDL_Rect& to);
     // From the target's coordinates to those of the texture painted into.

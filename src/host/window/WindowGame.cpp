@@ -38,7 +38,7 @@ int WindowGame::run()
             m_screen.paint(stage);
         }
     }
-    return m_application.exitStatus().value_or(0);
+    return m_application.finish();
 }
 
 bool WindowGame::framesAreRunning() const

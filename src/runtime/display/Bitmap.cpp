@@ -42,6 +42,12 @@ void Bitmap::setTint(Colour tint)
     invalidate();
 }
 
+void Bitmap::setSmoothing(bool smoothing)
+{
+    m_smoothing = smoothing;
+    invalidate();
+}
+
 double Bitmap::densityUnder(const Matrix& transform) const
 {
     const Rect& own = m_picture->bounds();
@@ -58,6 +64,7 @@ void Bitmap::paint(Painter& painter, const Brush& brush) const
     }
     Brush tinted = brush;
     tinted.tint = m_tint;
+    tinted.smooth = brush.smooth && m_smoothing;
     if (m_borders) {
         paintSliced(painter, tinted);
         return;

@@ -9,7 +9,8 @@ namespace plumwick {
 
 class Picture;
 
-// Shows a picture, always smoothed. Pictures never change, so any number of bitmaps share one.
+// Shows a picture, smoothed unless it is told otherwise. Pictures never change, so any number of bitmaps
+// share one.
 class Bitmap : public DisplayObject {
 public:
     // The widths of a picture's borders.
@@ -27,6 +28,10 @@ public:
     // Stretches the picture over an area; its borders, if given, keep their width.
     void stretch(const Rect& area, std::optional<Slice> borders);
     void setTint(Colour tint);
+    // Unsmoothed, a stretched picture shows its pixels as blocks. The stage's quality can only take
+    // smoothing away.
+    void setSmoothing(bool smoothing);
+    bool smoothing() const { return m_smoothing; }
 
     // The pixels that a unit of the picture covers when the bitmap is drawn through a transform.
     double densityUnder(const Matrix& transform) const;
@@ -43,6 +48,7 @@ private:
     Rect m_area;
     std::optional<Slice> m_borders;
     Colour m_tint = WHITE;
+    bool m_smoothing = true;
 };
 
 } // namespace plumwick

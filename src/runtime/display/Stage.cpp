@@ -132,7 +132,7 @@ void Stage::render(Painter& painter, const Matrix& view, const Damage* damage)
     const Brush brush{
         .transform = view, .clip = view.map(screen), .smooth = quality != "low", .damage = damage};
     runGuarded([&] {
-        preparePictures(*this, brush);
+        preparePictures(*this, brush, painter);
         draw(painter, brush);
         m_overlay->draw(painter, brush);
     });

@@ -120,8 +120,17 @@ void DrawList::paint(const Item& item)
     }
 }
 
+void DrawList::prepare(const Image& image)
+{
+    m_prepared.push_back(&image);
+}
+
 void DrawList::flush()
 {
+    for (const Image* image : m_prepared) {
+        m_target.prepare(*image);
+    }
+    m_prepared.clear();
     for (; !m_items.empty(); m_items.pop_back()) {
         addVisibleParts(m_items.back());
         if (const Rect hidden = hiddenBy(m_items.back()); hidden.area() >= WORTHWHILE_AREA) {

@@ -16,6 +16,8 @@ public:
     // The image or canvas must live until `flush`.
     void drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush) override;
     void fill(const Rect& area, const Brush& brush) override;
+    // Passed on to the target first thing in `flush`. The image must live until then.
+    void prepare(const Image& image) override;
 
     // A canvas is painted at once, through a list of its own.
     std::unique_ptr<Canvas> makeCanvas(const Rect& area) override { return m_target.makeCanvas(area); }
@@ -42,6 +44,7 @@ private:
 
     Painter& m_target;
     std::vector<Item> m_items;
+    std::vector<const Image*> m_prepared;
     // While flushing: what the items above the present one hide, and what is left of those items, top first.
     std::vector<Rect> m_hidden;
     std::vector<Item> m_visible;

@@ -52,6 +52,10 @@ public:
     // Fills `area` with the brush's tint.
     virtual void fill(const Rect& area, const Brush& brush) = 0;
 
+    // Makes ready, ahead of the image's first drawing, what that drawing would otherwise have to make, such
+    // as a texture. The image must not change afterwards.
+    virtual void prepare(const Image& /*image*/) {}
+
     // Whether it reads an image's pixels every time, rather than once into a texture.
     virtual bool readsPixels() const { return false; }
 

@@ -14,6 +14,7 @@ public:
     void drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush) override;
     void fill(const Rect& area, const Brush& brush) override;
     bool readsPixels() const override { return m_target.readsPixels(); }
+    void prepare(const Image& image) override { m_target.prepare(image); }
 
     std::unique_ptr<Canvas> makeCanvas(const Rect& area) override { return m_target.makeCanvas(area); }
     void paintInto(Canvas& canvas, const Damage& region, const std::function<void(Painter&)>& paint) override;

@@ -75,6 +75,21 @@ void Services::explainMissing(Feature feature)
                             .accept = Sheets::text("OK")});
 }
 
+void Services::explainUnsaved(std::error_code reason)
+{
+    const char* text = "SAVE_FAILED";
+    if (reason == std::errc::no_space_on_device || reason == std::errc::file_too_large) {
+        text = "SAVE_FAILED_FULL";
+    } else if (reason == std::errc::permission_denied || reason == std::errc::operation_not_permitted ||
+               reason == std::errc::read_only_file_system) {
+        text = "SAVE_FAILED_DENIED";
+    }
+    Sheets::current().show({.icon = "locked",
+                            .title = Sheets::text("SAVE_FAILED_TITLE"),
+                            .message = Sheets::text(text),
+                            .accept = Sheets::text("OK")});
+}
+
 bool Services::openPage(const std::string& url)
 {
     const bool opened = app().openUrl(url);

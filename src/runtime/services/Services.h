@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <system_error>
 
 namespace plumwick {
 
@@ -26,6 +27,9 @@ public:
 
     // Tells the player on a sheet that this device cannot do what a button promised.
     static void explainMissing(Feature feature);
+    // Tells the player on a sheet that their progress cannot be saved, and why: the system's reason for a
+    // failed write, or an empty code.
+    static void explainUnsaved(std::error_code reason);
     // Opens a page that the player asked for, or explains why not, as for an address that is not configured.
     static bool openPage(const std::string& url);
 

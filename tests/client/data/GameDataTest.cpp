@@ -3,6 +3,7 @@
 #include "client/data/CLevelData.h"
 #include "client/data/CSolutionData.h"
 #include "framework/text/Translate.h"
+#include "support/ErrorLog.h"
 #include "support/PlayerTest.h"
 
 #include <gmock/gmock.h>
@@ -66,10 +67,17 @@ TEST_F(GameDataTest, ASecondMapAddsToTheRegistryAndLeavesOutChapterZero)
 {
     CCtrlMapData& map = CCtrlMapData::getInstance();
     const CLevelDescClient* first = map.getLevelById("chap1_1");
+    ErrorLog errors;
     map.parseMap(XmlDocument(R"(<data><chapters><chapter id="0"/>
         <chapter id="chap7" mapGraph="MAP_BG_7"><levels><level id="loose"/></levels></chapter>
+        <chapter id="chap8"><barriers><barrier><conditions><condition type="level"/></conditions></barrier>
+        </barriers><tasks><task id="chap8_task"/></tasks></chapter>
         </chapters></data>)")
-                     .root());
+                     .root(),
+                 "more.xml");
+    EXPECT_EQ(errors.take(), "plumwick: more.xml: chapter chap7 has no barrier\n"
+                             "plumwick: more.xml: chapter chap7 has no timed task\n"
+                             "plumwick: more.xml: chapter chap8 has no badge condition on its barrier\n");
 
     EXPECT_EQ(map.getChapterById("0"), nullptr);
     EXPECT_EQ(map.getChapterById("chap7")->mapGraph, "MAP_BG_7_OPTIM");

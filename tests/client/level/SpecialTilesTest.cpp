@@ -141,10 +141,12 @@ TEST_F(SpecialTilesTest, IceTakesNoTapUntilItHasThawed)
     EXPECT_TRUE(view->locked);
     frames(1);
     EXPECT_FALSE(view->locked);
+    EXPECT_FALSE(board.tile({0, 0}).handCursor()) << "it looks tappable only once its ice has gone";
 
     board.tap({0, 0});
     frames(5);
     EXPECT_FALSE(shows("TILE_FROZEN_TOP"));
+    EXPECT_TRUE(board.tile({0, 0}).handCursor());
     board.settle();
     EXPECT_TRUE(score().win);
 }

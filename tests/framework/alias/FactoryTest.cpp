@@ -95,6 +95,7 @@ TEST_F(FactoryTest, OnlyTheFirstLaunchParametersCount)
     DrelSettings& settings = DrelSettings::current();
     settings.parseLaunchParameters(std::nullopt);
     settings.parseLaunchParameters(TextMap{{"lang", "de"},
+                                           {"country", ""},
                                            {"sndstate", "1"},
                                            {"quality", "best"},
                                            {"owuserid", "12.9"},

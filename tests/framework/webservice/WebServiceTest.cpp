@@ -5,6 +5,8 @@
 #include "runtime/io/Json.h"
 #include "support/TestServer.h"
 
+#include <fmt/format.h>
+
 namespace plumwick {
 namespace {
 
@@ -109,9 +111,6 @@ TEST_F(WebServiceTest, AFailureReachesTheCallbackAndThenTheHandler)
     server.serve("/ws", {std::string(CWebServiceClient::MAX_REPLY_BYTES + 1, ' ')});
     EXPECT_THAT(fail(), ElementsAre("debug", "error debug_add http_200"));
 
-    server.serve("/ws", {std::string(CWebServiceClient::MAX_REPLY_KEYS + 1, ':')});
-    EXPECT_THAT(fail(), ElementsAre("debug", "error debug_add http_200"));
-
     CWebService::initWebServices(0, "en", "http://127.0.0.1:1/?closed");
     EXPECT_THAT(fail(), ElementsAre("debug", "error debug_add ioError"));
 
@@ -121,9 +120,31 @@ TEST_F(WebServiceTest, AFailureReachesTheCallbackAndThenTheHandler)
     EXPECT_THAT(sent("http"), IsEmpty());
 }
 
+TEST_F(WebServiceTest, AReplyFullOfTimesAndAddressesIsRead)
+{
+    Json times = Json::array();
+    for (int minute = 0; minute < 3000; ++minute) {
+        times.push_back(fmt::format("{:02}:{:02}:00 http://127.0.0.1:80/", minute / 60 % 24, minute % 60));
+    }
+    server.serve("/ws", {toJsonText({{"data", times}})});
+    CWSEventObject result;
+    service->sendRequest("times", {}, {this, [&](const CWSEventObject& given) { result = given; }});
+    frames();
+
+    EXPECT_THAT(calls, ElementsAre("complete times"));
+    ASSERT_TRUE(result.find("data"));
+    EXPECT_EQ(*result.find("data"), times);
+}
+
 TEST_F(WebServiceTest, AMalformedReplyIsASuccessThatChangesNothing)
 {
-    const Texts replies{"",
+    Json tooManyKeys;
+    for (int key = 0; key < 2000; ++key) {
+        tooManyKeys[fmt::format("k{}", key)] = key;
+    }
+    tooManyKeys["timestamp"] = 5000;
+    const Texts replies{toJsonText(tooManyKeys),
+                        "",
                         "<html>",
                         "[1, 2]",
                         "\xFF\xFE",

@@ -2,6 +2,7 @@
 #include "client/controller/CCtrlMyData.h"
 #include "client/data/CScoreClient.h"
 #include "client/display/level/CLevelView.h"
+#include "client/event/EventClient.h"
 #include "framework/text/Translate.h"
 #include "levels/Play.h"
 #include "runtime/io/Json.h"
@@ -150,6 +151,24 @@ TEST_F(OutcomesTest, ABoughtSolutionLeadsThroughTheSameBoardAndStaysOwned)
     awaitAndTap("POPUP_LOSE/bt_ok");
     EXPECT_TRUE(shows("POPUP_INTRO_EXTRO")) << "an owned solution is not offered again";
     EXPECT_EQ(savedFailures(), 3);
+}
+
+TEST_F(OutcomesTest, ABoughtSolutionResumesOnlyOnceTheBoardIsRebuiltAndTheCurtainHasEnded)
+{
+    startLevel(WALL_LEVEL);
+    loseByWalls();
+    awaitAndTap("POPUP_LOSE/bt_ok");
+    awaitAndTap("POPUP_BUY_BOOSTER/bt_buy_soluce");
+    await("BOOSTER_SOLUCE");
+
+    // A curtain that ends before the board has been rebuilt must not bring play back on the old board.
+    turn([this] { board.view().dispatch(EventClient::ANIM_SOLUTION_FINISHED); });
+    frames(2);
+    EXPECT_TRUE(shows("BOOSTER_SOLUCE"));
+
+    board.waitUntilOpen();
+    board.playSolution(level());
+    EXPECT_TRUE(shows("POPUP_WIN"));
 }
 
 TEST_F(OutcomesTest, ReloadAndQuitEachCountOneFailureAndPopupsStopTheClock)

@@ -1,13 +1,17 @@
 #include "client/config/Constants.h"
+#include "client/config/Settings.h"
 #include "client/controller/COpenGraphManager.h"
 #include "client/controller/popup/CCtrlPopupNotice.h"
 #include "client/event/EventClient.h"
 #include "client/services/CFacebookManager.h"
 #include "framework/display/CImageFromUrl.h"
 #include "framework/events/EventGame.h"
+#include "framework/text/CDictionaryManager.h"
 #include "framework/text/Translate.h"
 #include "runtime/io/PackedFiles.h"
+#include "runtime/io/Xml.h"
 #include "runtime/platform/ImageCodec.h"
+#include "runtime/services/sandbox/SandboxPerson.h"
 #include "support/ServicesTest.h"
 #include "support/TestServer.h"
 
@@ -149,6 +153,22 @@ TEST_F(SocialNetworkTest, OnlyAnInvitationThatReachesEverybodyIsRewarded)
                 ElementsAre("PICKER/SENT", "PICKER/SENT", "PICKER/SENT", "PICKER/SENT", "CENTRE/SENT"));
 }
 
+TEST_F(SocialNetworkTest, AnIdThatIsNoPlainIdAddsNoRecipientAndEarnsNoReward)
+{
+    launch();
+    logIn();
+    const int cash = player().hardCurrency();
+    script("invitation", Behaviour::SUCCEED);
+    testing::internal::CaptureStderr();
+    act([] { social().sendInviteFB({"101,102,103", "104", "", "10 5", "106\n"}, "PICKER", true); });
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(valuesOf("social.invitation", "recipients").back(), "104");
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 4) << errors;
+    EXPECT_THAT(errors, testing::HasSubstr(R"("101,102,103")"));
+    EXPECT_EQ(player().hardCurrency(), cash);
+}
+
 TEST_F(SocialNetworkTest, TheConnectNoticeGivesWayToWhatItsButtonLeadsTo)
 {
     launch();
@@ -172,6 +192,23 @@ TEST_F(SocialNetworkTest, TheConnectNoticeGivesWayToWhatItsButtonLeadsTo)
     awaitAndTap("POPUP_PURCHASE/bt_close");
     act([] { CCtrlPopupNotice::getInstance().showPopup("STATE_UNKNOWN"); });
     EXPECT_FALSE(shows("bt_valid"));
+}
+
+TEST_F(SocialNetworkTest, TheConnectButtonAsksOnceAndTheNoticeCanStillBeClosed)
+{
+    launch();
+    SandboxScript::current().set("login", SandboxScript::Behaviour::CANCEL);
+    act([] { social().inviteFriendsFacebook(); });
+    forget();
+    awaitAndTap("POPUP_CONNECTION/bt_facebook");
+    frames(5);
+    tap("POPUP_CONNECTION/bt_facebook");
+    frames(5);
+    EXPECT_EQ(calls("social.logIn").size(), 1U);
+    EXPECT_THAT(tracked("CONNEXION"), ElementsAre("FB/CONNECTED", "FB/CANCELED"));
+
+    tap("POPUP_CONNECTION/bt_close");
+    awaitGone("POPUP_CONNECTION");
 }
 
 TEST_F(SocialNetworkTest, ComingBackFromThePageIsThanked)
@@ -333,6 +370,47 @@ TEST_F(SocialNetworkTest, PicturesComeOnlyFromTheWebAndNamesArePlainText)
     await("FRIEND_CONTAINER");
     EXPECT_EQ(textOf("FRIEND_CONTAINER/name_txt"), "<b>Al</b>");
     EXPECT_EQ(server.received().size(), 2U);
+}
+
+TEST_F(SocialNetworkTest, ASavedPictureAddressIsVettedAsAReplyIs)
+{
+    launch();
+    const Texts addresses{"https://pictures.example/ada.png",
+                          SANDBOX_PLAYER.pictureAddress(),
+                          "resource/master/resource/graph/POPUPS.movie",
+                          "https://pictures.example/popups.movie?v=2",
+                          "save/save_new_user.txt",
+                          "file:///etc/passwd"};
+    Texts kept;
+    for (const std::string& address : addresses) {
+        const CSaveProfile profile = CSaveProfile::fromObject({{"picture", address}, {"pic_large", address}});
+        kept.push_back(profile.picture);
+        EXPECT_EQ(profile.pictureLarge, profile.picture) << address;
+    }
+    EXPECT_THAT(kept, ElementsAre(addresses[0], addresses[1], "", "", "", ""));
+}
+
+TEST_F(SocialNetworkTest, TheConnectionRewardShowsItsNumberEvenWhereTheDictionaryHasSuchAKey)
+{
+    launch();
+    turn([] {
+        CDictionaryManager::getInstance().addContent(
+            XmlDocument(R"(<dico><elt id="20">twenty</elt></dico>)").root(), CDictionaryManager::CONTENT_XML,
+            Settings::current().commonDictionary());
+    });
+    ASSERT_EQ(translate("20"), "twenty");
+    turn([] { player().harvestDailyBonus(); });
+    openMapWithoutTutorials();
+    tap("MAP/bt_settings");
+    awaitAndTap("bt_back_menu");
+    await("MENU");
+    EXPECT_EQ(textOf("MENU/fb_reward/txt"), "20");
+
+    tap("MENU/bt_fb");
+    awaitAndTap("sheet/sheet_accept");
+    awaitAndTap("POPUP_CONNECTION/bt_close");
+    await("POPUP_PURCHASE");
+    EXPECT_EQ(textOf("POPUP_PURCHASE/product_quantity"), "20");
 }
 
 TEST_F(SocialNetworkTest, APictureFromTheWebIsNeverAMovieOrHuge)

@@ -1,5 +1,7 @@
 #include "client/config/Settings.h"
 #include "client/controller/CCtrlUpdate.h"
+#include "client/display/popup/CPopupView.h"
+#include "runtime/display/DisplayObject.h"
 #include "support/ServicesTest.h"
 #include "support/TestServer.h"
 
@@ -93,6 +95,19 @@ TEST_F(UpdateTest, TheTitleMenuAsksOnceARunAndTheAnswerIsTracked)
     awaitAndTap("POPUP_UPDATE/bt_close");
     EXPECT_FALSE(shows(POPUP));
     EXPECT_THAT(tracked("UDPATE_GAME"), ElementsAre("POPUP/ACCEPTED", "POPUP/REFUSED"));
+}
+
+TEST_F(UpdateTest, TheRefusalIsTrackedBeforeThePopupCloses)
+{
+    server.serve(CONFIG_PATH, {configuration("versionNumber='99.0.0'")});
+    launch();
+    await(POPUP);
+    forget();
+    Texts trackedWhenClosing;
+    find(POPUP)->listen(CPopupView::END_POPUP, this, [&] { trackedWhenClosing = tracked("UDPATE_GAME"); });
+    tap("POPUP_UPDATE/bt_close");
+    EXPECT_THAT(trackedWhenClosing, ElementsAre("POPUP/REFUSED"));
+    EXPECT_FALSE(shows(POPUP));
 }
 
 TEST_F(UpdateTest, ASlowServerHoldsUpNoFrameAndThePopupOpensOverTheMap)

@@ -23,7 +23,7 @@ void CCtrlPopupChapter::init(const CChapterData& chapter)
 {
     unlockChapter = false;
     m_chapData = &chapter;
-    m_taskData = &chapter.tasks.at(0);
+    m_taskData = chapter.firstTask();
     CCtrlPopup::init(chapter);
 }
 
@@ -59,6 +59,9 @@ void CCtrlPopupChapter::track(std::string_view way) const
 
 void CCtrlPopupChapter::harvestTask() const
 {
+    if (m_taskData == nullptr) {
+        return;
+    }
     CSaveTask& task = CCtrlMyData::getInstance().ensureTask(m_taskData->id);
     if (!std::exchange(task.harvest, true)) {
         CRewardManager::getInstance().addRewards(m_taskData->rewards);
@@ -69,7 +72,7 @@ void CCtrlPopupChapter::giveBarrier()
 {
     CLoading::hidePopupLoading();
     unlockChapter = true;
-    CRewardManager::getInstance().addRewards(m_chapData->barriers.at(0).rewards);
+    CRewardManager::getInstance().addRewards(m_chapData->firstBarrier()->rewards);
     if (const CChapterData* next = CCtrlMapData::getInstance().getChapterByIdStory(m_chapData->idStory + 1)) {
         COpenGraphManager::getInstance().callOpenGraph(Constants::OG_UNLOCK, Constants::TYPE_CHAPTER_OG,
                                                        next->id);

@@ -23,10 +23,11 @@ public:
         hide();
         Owned<Popup> popup = makeOwned<Popup>();
         popup->init(std::forward<Args>(arguments)...);
-        popup->listen(EventGame::CLOSE, this, &PopupSlot::hide);
+        popup->listen(EventGame::CLOSE, this, &PopupSlot::close);
         popup->listen(popup->finishedEvent(), this, &PopupSlot::finish);
         m_popup = std::move(popup);
         m_onFinished = std::move(onFinished);
+        m_onClose = {};
         m_popup->show();
     }
 
@@ -37,6 +38,9 @@ public:
         open({}, std::forward<Args>(arguments)...);
         m_onAnswer = std::move(onAnswer);
     }
+
+    // Runs when the popup reports `close`, before it is hidden; not when the owner hides it.
+    void onClose(Callback<> beforeHiding) { m_onClose = std::move(beforeHiding); }
 
     // Closes the popup, if there is one, as its close button would.
     void hide()
@@ -58,9 +62,16 @@ public:
     Popup* operator->() const { return m_popup.get(); }
 
 private:
+    void close()
+    {
+        std::exchange(m_onClose, {})();
+        hide();
+    }
+
     void finish()
     {
         endCallbacks();
+        m_onClose = {};
         const Owned<Popup> popup = std::move(m_popup);
         const auto onFinished = std::exchange(m_onFinished, {});
         const auto onAnswer = std::exchange(m_onAnswer, {});
@@ -71,6 +82,7 @@ private:
 
     Owned<Popup> m_popup;
     Callback<> m_onFinished;
+    Callback<> m_onClose;
     Callback<const Popup&> m_onAnswer;
 };
 

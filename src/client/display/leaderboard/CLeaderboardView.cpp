@@ -75,7 +75,7 @@ void CLeaderboardView::showConnect()
     const auto& reward = CStatics::getInstance().bonusFBConnect();
     if (reward && !CCtrlMyData::getInstance().getViralProfile().facebookConnect) {
         showChild("fb_reward", true);
-        CToolsClient::setText(m_mc->text("fb_reward.txt"), std::to_string(reward->wholeQuantity()));
+        CToolsClient::setPlainText(m_mc->text("fb_reward.txt"), std::to_string(reward->wholeQuantity()));
     }
 }
 

@@ -247,7 +247,7 @@ bool CLevelView::dropIce(int amount)
         raise(*tile);
         // In solution mode only the tile on offer takes taps.
         if (!CScoreClient::getInstance().solutionActived) {
-            enableTile(*tile);
+            takeTaps(*tile);
         }
     }
     return thawed;
@@ -279,8 +279,13 @@ void CLevelView::activeTile(CTileView& tile)
 
 void CLevelView::enableTile(CTileView& tile)
 {
-    tile.listen(TouchEvent::TAP, this, [this, &tile] { onClickTile(tile); });
+    takeTaps(tile);
     tile.setHandCursor(true);
+}
+
+void CLevelView::takeTaps(CTileView& tile)
+{
+    tile.listen(TouchEvent::TAP, this, [this, &tile] { onClickTile(tile); });
 }
 
 void CLevelView::disableTile(CTileView& tile)

@@ -100,6 +100,8 @@ private:
     void removeTiles();
 
     void enableTile(CTileView& tile);
+    // Without the hand cursor, which a thawing tile shows only once its ice has gone.
+    void takeTaps(CTileView& tile);
     void dispatchLater(std::string_view type, int frames);
     bool dropBombs(int amount);
     bool dropIce(int amount);

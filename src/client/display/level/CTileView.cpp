@@ -5,7 +5,8 @@
 #include "client/sound/CAudioManagerClient.h"
 #include "framework/display/fx/CTweenerAnimator.h"
 #include "framework/tools/CTools.h"
-#include "framework/tools/CWaiter.h"
+#include "runtime/Application.h"
+#include "runtime/display/Stage.h"
 
 namespace plumwick {
 namespace {
@@ -20,16 +21,27 @@ void playOneOf(std::string_view sound, int variants)
     CAudioManagerClient::playSFX(std::string(sound) + std::to_string(CTools::randomInt(1, variants + 1)));
 }
 
-// The marker plays its closing part by itself, so the tile can take a new one meanwhile.
-void closeMarker(Ref<Clip>& marker)
+constexpr std::string_view LOOP_PART = "loop_frame";
+constexpr std::string_view CLOSING_PART = "block_frame";
+
+// The marker plays its closing part by itself, so the tile can take a new one meanwhile. One that loops
+// leaves its loop for the closing part when it is next in it. It goes once it stands at its last frame.
+void closeMarker(Ref<Clip>& marker, bool leavesItsLoop)
 {
-    if (marker) {
-        Clip* closing = marker.get();
-        closing->playFrom("block_frame");
-        CWaiter::after(closing->frameCount() - closing->frame(),
-                       {closing, [closing] { closing->removeFromParent(); }});
-        marker.reset();
+    if (!marker) {
+        return;
     }
+    Clip* closing = marker.get();
+    marker.reset();
+    Stage& stage = app().stage();
+    stage.listen(Stage::ENTER_FRAME, closing, [closing, leavesItsLoop, &stage] {
+        if (leavesItsLoop && closing->currentLabel() == LOOP_PART) {
+            closing->playFrom(CLOSING_PART);
+        } else if (closing->isOnLastFrame()) {
+            stage.unlisten(Stage::ENTER_FRAME, closing);
+            closing->removeFromParent();
+        }
+    });
 }
 
 } // namespace
@@ -190,6 +202,8 @@ void CTileView::endThaw()
 {
     removeClip(m_bottom);
     removeClip(m_top);
+    // It may have been joined while its ice was still breaking.
+    setHandCursor(!isDeleted);
 }
 
 void CTileView::removeTile()
@@ -206,16 +220,7 @@ void CTileView::removeTile()
     } else if (explosed) {
         burst();
     } else {
-        vanish();
-    }
-}
-
-void CTileView::vanish()
-{
-    m_view->setVisible(false);
-    // A cannon's farewell is its shot.
-    if (!tileData.isCannon()) {
-        m_bg->playFrom("pop");
+        m_view->setVisible(false);
     }
 }
 
@@ -270,8 +275,11 @@ void CTileView::setSelected(bool selected)
         CAudioManagerClient::playSFX("sfx_select_item");
         hideSolution();
         m_selectedFx = addMark("TILE_SELECT");
+        // Only the ring stands still; the sparkles around it go on.
         m_selectedFx->stop();
-        CTools::stopChildren(m_selectedFx.get());
+        if (auto* ring = dynamic_cast<Clip*>(&m_selectedFx->childAt(0))) {
+            ring->stop();
+        }
     }
 }
 
@@ -290,7 +298,7 @@ void CTileView::activeHint()
 
 void CTileView::hideHint()
 {
-    closeMarker(m_fxHint);
+    closeMarker(m_fxHint, true);
 }
 
 void CTileView::showSolution()
@@ -301,7 +309,10 @@ void CTileView::showSolution()
 
 void CTileView::hideSolution()
 {
-    closeMarker(m_fxSolution);
+    if (m_fxSolution) {
+        m_fxSolution->playFrom(CLOSING_PART);
+    }
+    closeMarker(m_fxSolution, false);
 }
 
 void CTileView::pauseAnim()

@@ -77,7 +77,6 @@ private:
     void thaw();
     void endThaw();
 
-    void vanish();
     void crumble();
     void burst();
     Clip& addSmokeClip();

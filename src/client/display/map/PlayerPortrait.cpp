@@ -32,10 +32,11 @@ void PlayerPortrait::clear()
 
 void PlayerPortrait::place()
 {
-    const Rect frame = m_holder->localBounds();
-    m_picture->setName(PICTURE_NAME);
-    m_picture->setWidth(frame.width);
-    m_picture->setHeight(frame.height);
+    const double ownWidth = m_picture->localBounds().width;
+    if (m_picture->name() != PICTURE_NAME && ownWidth > 0) {
+        m_picture->setName(PICTURE_NAME);
+        m_picture->setScale(m_holder->localBounds().width / ownWidth);
+    }
     m_holder->addChild(m_picture);
 }
 

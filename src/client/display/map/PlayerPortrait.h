@@ -10,7 +10,9 @@ namespace plumwick {
 class CImageFromUrl;
 class Container;
 
-// Shows the player's social picture in one holder at a time, fitted to it, as soon as the picture has loaded.
+// Shows the player's social picture in one holder at a time, as soon as the picture has loaded. The first
+// holder scales it evenly to its own width, so a picture that is not square keeps its shape; it then carries
+// the name "player" and goes into later holders, which are as wide, as it is.
 // The picture belongs to the profile and outlives the holder, which must outlive this object's use of it.
 class PlayerPortrait : public Owner {
 public:

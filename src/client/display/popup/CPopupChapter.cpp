@@ -16,7 +16,6 @@
 #include "runtime/display/TextField.h"
 
 #include <array>
-#include <stdexcept>
 
 namespace plumwick {
 namespace {
@@ -31,22 +30,13 @@ constexpr int SECONDS_PER_HOUR = 3600;
 constexpr std::size_t SHOWN_UNITS = 3;
 constexpr std::array UNIT_KEYS{"COMMON_DAYS", "COMMON_HOURS", "COMMON_MINUTES", "COMMON_SECONDS"};
 
-int badgesNeeded(const CChapterData& chapter)
-{
-    const CCondition* condition = chapter.barriers.at(0).getConditionByType(Constants::TYPE_BADGE);
-    if (condition == nullptr) {
-        throw std::runtime_error("the barrier of " + chapter.id + " has no badge condition");
-    }
-    return condition->wholeQuantity();
-}
-
 } // namespace
 
 CPopupChapter::CPopupChapter() : CPopupView(EventClient::CHAPTER_VIEW_FINISHED) {}
 
 void CPopupChapter::init(const CChapterData& chapter)
 {
-    m_taskData = &chapter.tasks.at(0);
+    m_taskData = chapter.firstTask();
     createClip("POPUP_UNLOCK_CHAPTER", ACTIVATION_FRAME);
     addCloseButton(Closing::BY_OWNER);
     addButton(clip().button("bt_buy"), [this] { onBuy(); });
@@ -59,13 +49,28 @@ void CPopupChapter::init(const CChapterData& chapter)
     fillCashCounter(clip().clip("hc_counter"));
     writeChapterBadges(clip().clip("medals_counter"), chapter);
     fillBadgeWay(chapter);
+    if (m_taskData == nullptr) {
+        hideChildren({"unlock_timer", "bt_buy", "txt_3"});
+        return;
+    }
     fillCurrencyWay();
     startCountdown();
 }
 
+bool CPopupChapter::canOpen(const CChapterData& chapter)
+{
+    return chapter.firstBarrier() != nullptr &&
+           (chapter.badgeCondition() != nullptr || chapter.firstTask() != nullptr);
+}
+
 void CPopupChapter::fillBadgeWay(const CChapterData& chapter)
 {
-    const int needed = badgesNeeded(chapter);
+    const CCondition* condition = chapter.badgeCondition();
+    if (condition == nullptr) {
+        hideChildren({"medals_check", "unlock_reminder", "txt_3"});
+        return;
+    }
+    const int needed = condition->wholeQuantity();
     m_badgesValided = CCtrlMyData::getInstance().getNbResouces(Constants::TYPE_BADGE, chapter.id) >= needed;
     if (m_badgesValided) {
         showOpenWay();
@@ -84,7 +89,7 @@ void CPopupChapter::fillCurrencyWay()
 {
     Button& buy = clip().button("bt_buy");
     CToolsClient::setLabel(buy, "BARRIER_BTN_UNLOCK_HC", {}, "txt_1");
-    CToolsClient::setLabel(buy, std::to_string(shownPrice(m_taskData->accelerateCosts)), {}, "txt_2");
+    CToolsClient::setPlainLabel(buy, std::to_string(shownPrice(m_taskData->accelerateCosts)), "txt_2");
 }
 
 void CPopupChapter::showOpenWay()

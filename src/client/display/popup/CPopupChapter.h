@@ -19,8 +19,11 @@ class CPopupChapter : public CPopupView {
 public:
     CPopupChapter();
 
-    // Starts the chapter's countdown if it is not running yet.
+    // Starts the chapter's countdown if it is not running yet. A chapter without a badge condition or
+    // without a timed task is offered the other way alone.
     void init(const CChapterData& chapter);
+    // Whether the chapter has a barrier and at least one way through it.
+    static bool canOpen(const CChapterData& chapter);
     void dispose() override;
 
 protected:

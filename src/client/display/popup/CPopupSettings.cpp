@@ -14,7 +14,7 @@ CPopupSettings::CPopupSettings() : CPopupView(EventClient::SETTINGS_VIEW_FINISHE
 
 void CPopupSettings::init(SettingsContext context)
 {
-    createClip("POPUP_SETTINGS", ACTIVATION_FRAME);
+    createClip("POPUP_SETTINGS", ACTIVATION_FRAME, AtFirstFrame::PLAYING);
     addCloseButton(Closing::BY_OWNER);
 
     m_settings = makeOwned<CSettingsView>();

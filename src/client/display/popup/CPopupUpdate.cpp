@@ -18,7 +18,7 @@ CPopupUpdate::CPopupUpdate() : CPopupView(EventClient::POPUP_UPDATE_VIEW_FINISHE
 
 void CPopupUpdate::init()
 {
-    createClip("POPUP_UPDATE", ACTIVATION_FRAME);
+    createClip("POPUP_UPDATE", ACTIVATION_FRAME, AtFirstFrame::PLAYING);
     addCloseButton(Closing::BY_OWNER);
 
     const Clip& group = clip().clip("update_graph");

@@ -17,10 +17,12 @@ CPopupView::CPopupView(std::string_view finishedEvent, std::string_view layer)
 
 CPopupView::~CPopupView() = default;
 
-void CPopupView::createClip(std::string_view linkageName, int activationFrame)
+void CPopupView::createClip(std::string_view linkageName, int activationFrame, AtFirstFrame atFirstFrame)
 {
     m_mc = CResourceManager::createClip(linkageName);
-    m_mc->stopAt(1);
+    if (atFirstFrame == AtFirstFrame::STOPPED) {
+        m_mc->stopAt(1);
+    }
     m_activationFrame = activationFrame;
 }
 

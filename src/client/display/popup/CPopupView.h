@@ -41,8 +41,13 @@ protected:
 
     explicit CPopupView(std::string_view finishedEvent, std::string_view layer = Constants::LAYER_POPUP);
 
-    // Makes the clip and stops it at frame 1. Throws when no movie has it.
-    void createClip(std::string_view linkageName, int activationFrame);
+    // Whether a new clip waits at frame 1. A popup that its owner shows in the frame that makes it may leave
+    // its clip playing.
+    enum class AtFirstFrame { STOPPED, PLAYING };
+
+    // Makes the clip. Throws when no movie has it.
+    void createClip(std::string_view linkageName, int activationFrame,
+                    AtFirstFrame atFirstFrame = AtFirstFrame::STOPPED);
     Clip& clip() const;
     void setFinishedEvent(std::string_view type) { m_finishedEvent = type; }
 

@@ -81,9 +81,10 @@ protected:
     }
 
     // A person as the social network describes one, with a picture of that size.
-    Json person(const std::string& id, int pictureSize)
+    // A square picture unless a height is given.
+    Json person(const std::string& id, int pictureWidth, int pictureHeight = 0)
     {
-        Image picture(pictureSize, pictureSize);
+        Image picture(pictureWidth, pictureHeight > 0 ? pictureHeight : pictureWidth);
         std::ranges::fill(picture.pixels(), Pixel{40, 140, 220, 255});
         const std::string path = "/" + id + ".png";
         server.serve(path, {.body = app().platform().images.encodePng(picture)});
@@ -196,14 +197,17 @@ TEST_F(MapPageTest, PicturesComeWithTheSocialNetworkAndGoWithIt)
         return Json{{"user", person(id, 50)}, {"score", score}};
     };
     turn([&] {
-        player().getProfile().updateDataPlayer(person("me", 200));
+        player().getProfile().updateDataPlayer(person("me", 200, 100));
         player().getProfile().parsePosFriendsInMap(
             {{"data", {at("ann", 17), at("bob", 17), at("cy", 30), at("di", 3)}}});
     });
     frames(5);
     shot("map-friends");
 
-    EXPECT_EQ(find("avatar_img/player")->width(), 80);
+    // Scaled evenly to the holder's width, a picture that is not square keeps its shape.
+    const DisplayObject& picture = *find("avatar_img/player");
+    EXPECT_EQ(picture.width(), 80);
+    EXPECT_EQ(picture.height(), 40);
     EXPECT_EQ(frameOf("map_friends_2"), 2);
     EXPECT_EQ(find("map_friends_2/avatar_img/map_friends_2")->width(), 80);
     EXPECT_EQ(frameOf("map_friends_15"), 1);
@@ -218,10 +222,12 @@ TEST_F(MapPageTest, TheWaitingZeppelinCarriesThePlayerOnlyAtTheBarrier)
 {
     winUpTo(15);
     showChapter(1);
-    turn([this] { player().getProfile().updateDataPlayer(person("me", 50)); });
+    turn([this] { player().getProfile().updateDataPlayer(person("me", 50, 25)); });
     frames(30);
     shot("map-zeppelin-waiting");
-    EXPECT_TRUE(shows("zeppelin_barrier/avatar_img/player"));
+    const DisplayObject& picture = *find("zeppelin_barrier/avatar_img/player");
+    EXPECT_EQ(picture.width(), 80);
+    EXPECT_EQ(picture.height(), 40);
 
     page->setLocked(true);
     tap("zeppelin_barrier");

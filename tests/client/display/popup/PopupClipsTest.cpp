@@ -1,4 +1,8 @@
+#include "client/display/popup/CPopupCredits.h"
+#include "client/display/popup/CPopupSettings.h"
+#include "client/display/popup/CPopupUpdate.h"
 #include "client/display/popup/CPopupView.h"
+#include "client/tuto/CPopupShareInvite.h"
 #include "framework/resources/CResourceManager.h"
 #include "framework/tools/Texts.h"
 #include "runtime/display/Clip.h"
@@ -83,6 +87,27 @@ TEST_F(PopupClipsTest, EachHasItsChildrenAndStopsWhereItOpensAndEnds)
         EXPECT_EQ(frameOf["end_popup"], popup.endFrame);
         EXPECT_EQ(clip->frameCount(), popup.endFrame);
     }
+}
+
+// Lets the test see the clip of a view that is not yet shown.
+template <class View>
+struct Unshown : View {
+    using CPopupView::clip;
+};
+
+TEST_F(PopupClipsTest, OnlyThePopupsShownAsTheyAreMadeLeaveTheirClipPlaying)
+{
+    launch();
+    const auto playsAfterInit = [](auto view, auto... arguments) {
+        view->init(arguments...);
+        const bool playing = view->clip().isPlaying();
+        view->dispose();
+        return playing;
+    };
+    EXPECT_TRUE(playsAfterInit(makeOwned<Unshown<CPopupSettings>>(), SettingsContext::MENU));
+    EXPECT_TRUE(playsAfterInit(makeOwned<Unshown<CPopupUpdate>>()));
+    EXPECT_TRUE(playsAfterInit(makeOwned<Unshown<CPopupShareInvite>>(), "SOCIAL CENTER"));
+    EXPECT_FALSE(playsAfterInit(makeOwned<Unshown<CPopupCredits>>()));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ void CPopupRewardFBConnect::init(std::string_view state)
 
     const Clip& group = createNotice("POPUP_PURCHASE", "purchase_graph", REWARD_ACTIVATION_FRAME);
     CToolsClient::setText(group.text("txt"), invite ? "THANK_TITLE" : "MOBILE_POPUP_REWARD_FB_TITLE");
-    CToolsClient::setText(group.text("product_quantity"), decimalText(reward ? reward->quantity : 0));
+    CToolsClient::setPlainText(group.text("product_quantity"), decimalText(reward ? reward->quantity : 0));
 }
 
 void CPopupRewardFBConnect::show()

@@ -39,8 +39,11 @@ const Content* contentOf(std::string_view state)
     return found != CONTENTS.end() ? found : nullptr;
 }
 
-void connectFB()
+// The notice stays until the answer to the log-in closes it, so the button goes dead at once: a second tap
+// would ask again.
+void connectFB(Button& connect)
 {
+    connect.setEnabled(false);
     CWSTracker::getInstance().track("FB", "CONNECTED", "CONNEXION", "POPUP CONNECTION");
     if (CDeviceServices::getInstance().checkNetworkAvailable(true)) {
         CFacebookManager::getInstance().loginFacebook();
@@ -65,7 +68,7 @@ void CPopupStateConnection::init(std::string_view state)
 
     Button& connect = group.button("bt_facebook");
     CToolsClient::setLabel(connect, "COMMON_CONNECT", {}, "txt_1");
-    addButton(connect, connectFB);
+    addButton(connect, [&connect] { connectFB(connect); });
     connect.setVisible(state == Constants::STATE_NO_CONNECT_FB);
     group.button("bt_valid").setVisible(!connect.visible());
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "runtime/core/Callback.h"
+#include "runtime/core/ClassWide.h"
+#include "runtime/core/Owned.h"
+#include "runtime/display/PicturePreparation.h"
+#include "runtime/graphics/Painter.h"
+
+#include <optional>
+#include <vector>
+
+namespace plumwick {
+
+class Container;
+class DisplayObject;
+
+// Readies a screen that has been built off the stage, so that the frame which shows it need not decode its
+// pictures, draw its texts and make its textures all at once: at 1536 × 2048 that took longer than a frame.
+//
+// Each frame decodes a share of the pictures, on all cores. Then each drawing of the stage draws the screen
+// where nobody sees it, which draws its texts, and hands the painter a share of its new images. It is ready
+// when all that is done, or as soon as a frame passes without a drawing: a run that draws nothing has
+// nothing to gain from waiting.
+class ScreenPreparation : public Owner {
+public:
+    // An object that is to be shown in a container that is on the stage.
+    struct Part {
+        Ref<DisplayObject> object;
+        Ref<Container> parent;
+    };
+
+    // `ready` is called once, in a later frame.
+    ScreenPreparation(std::vector<Part> parts, Callback<> ready);
+    ~ScreenPreparation() override;
+
+    bool isReady() const { return m_phase == Phase::READY; }
+
+    // For the stage, before each drawing through `brush`.
+    static void beforeDrawing(Painter& painter, const Brush& brush);
+
+private:
+    enum class Phase { DECODING, DRAWING, READY };
+
+    void onFrame();
+    void decodeShare();
+    void drawUnseen(Painter& painter, const Brush& brush);
+    void finish();
+
+    std::vector<Part> m_parts;
+    Callback<> m_ready;
+    Phase m_phase = Phase::DECODING;
+    std::optional<std::vector<PictureNeed>> m_needs;
+    bool m_drawnSinceFrame = false;
+    bool m_imagesLeft = true;
+
+    static inline ClassWide<std::vector<ScreenPreparation*>> s_preparations;
+    // The last drawing's, which maps the stage to the painter and bounds what is seen.
+    static inline ClassWide<std::optional<Brush>> s_lastBrush;
+};
+
+} // namespace plumwick
