@@ -19,8 +19,8 @@ protected:
     RendererTest()
     {
         setenv("SDL_RENDER_DRIVER", GetParam(), 1);
-        options.renderer =
-            std::string_view(GetParam()) == "software" ? Options::Renderer::SOFTWARE : Options::Renderer::OPENGL;
+        options.renderer = std::string_view(GetParam()) == "software" ? Options::Renderer::SOFTWARE
+                                                                      : Options::Renderer::OPENGL;
     }
     ~RendererTest() override { unsetenv("SDL_RENDER_DRIVER"); }
 };

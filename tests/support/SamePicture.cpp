@@ -54,7 +54,7 @@ void keep(HeadlessGame& game, const Image& image, const std::string& name)
     if (const char* folder = std::getenv("PLUMWICK_SHOTS")) {
         const std::string bytes = game.application().platform().images.encodePng(image);
         game.application().platform().fileSystem.write(std::filesystem::path(folder) / (name + ".png"),
-                                                        bytes);
+                                                       bytes);
     }
 }
 
@@ -73,14 +73,16 @@ void SamePicture::check(const std::string& moment)
     }
     const Rect& area = difference.area;
     const auto at = [&](const Image& image) {
-        const Pixel& pixel = image.at(static_cast<int>(difference.worst.x), static_cast<int>(difference.worst.y));
+        const Pixel& pixel =
+            image.at(static_cast<int>(difference.worst.x), static_cast<int>(difference.worst.y));
         return fmt::format("{}", fmt::join(pixel, " "));
     };
-    m_firstDifference = fmt::format(
-        "{} at frame {}: {} pixels differ by up to {} ({} painted, {} drawn whole at {}, {}), within [{}, {}, "
-        "{}, {}]",
-        moment, m_game.frameCount(), difference.pixels, difference.largest, at(painted), at(whole),
-        difference.worst.x, difference.worst.y, area.x, area.y, area.width, area.height);
+    m_firstDifference = fmt::format("{} at frame {}: {} pixels differ by up to {} ({} painted, {} drawn "
+                                    "whole at {}, {}), within [{}, {}, "
+                                    "{}, {}]",
+                                    moment, m_game.frameCount(), difference.pixels, difference.largest,
+                                    at(painted), at(whole), difference.worst.x, difference.worst.y, area.x,
+                                    area.y, area.width, area.height);
     keep(m_game, painted, "difference-painted");
     keep(m_game, whole, "difference-whole");
 }

@@ -60,7 +60,8 @@ struct HeadlessGame::Devices {
     Screen& screen(const Options& options)
     {
         if (!openScreen) {
-            openScreen = std::make_unique<Screen>(options.screenSize, Screen::Kind::OFFSCREEN, options.renderer);
+            openScreen =
+                std::make_unique<Screen>(options.screenSize, Screen::Kind::OFFSCREEN, options.renderer);
         }
         return *openScreen;
     }

@@ -47,7 +47,8 @@ bool drawsOnProcessor(SDL_Renderer& renderer)
         return false;
     }
     const std::string_view text = reinterpret_cast<const char*>(name);
-    return text.find("llvmpipe") != std::string_view::npos || text.find("softpipe") != std::string_view::npos ||
+    return text.find("llvmpipe") != std::string_view::npos ||
+           text.find("softpipe") != std::string_view::npos ||
            text.find("Software Rasterizer") != std::string_view::npos;
 }
 

@@ -78,10 +78,11 @@ Turned turned(const Rect& source, const Rect& area, const Matrix& transform)
     const double scaleX = std::hypot(transform.a, transform.b);
     const double scaleY = (transform.a * transform.d - transform.b * transform.c) / scaleX;
     const Point middle = transform.map(area.centre());
-    return {toPixels(source),
-            toPixels(Rect{middle.x, middle.y}.grown(area.width * scaleX / 2, area.height * std::abs(scaleY) / 2)),
-            std::atan2(transform.b, transform.a) * 180 / std::numbers::pi,
-            scaleY < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE};
+    return {
+        toPixels(source),
+        toPixels(Rect{middle.x, middle.y}.grown(area.width * scaleX / 2, area.height * std::abs(scaleY) / 2)),
+        std::atan2(transform.b, transform.a) * 180 / std::numbers::pi,
+        scaleY < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE};
 }
 
 } // namespace
@@ -101,7 +102,9 @@ struct SdlPainter::TargetTexture : Canvas {
     SdlPointer<SDL_Texture, SDL_DestroyTexture> handle;
 };
 
-SdlPainter::SdlPainter(SDL_Renderer& renderer) : m_renderer(&renderer), m_isSoftware(isSoftwareRenderer(renderer)) {}
+SdlPainter::SdlPainter(SDL_Renderer& renderer)
+    : m_renderer(&renderer), m_isSoftware(isSoftwareRenderer(renderer))
+{}
 
 void SdlPainter::warmUp()
 {

@@ -149,7 +149,6 @@ protected:
     // Says that its place, pose or presence changed.
     void invalidateParent();
 
-
 private:
     friend class Container;
     struct FilterCache;

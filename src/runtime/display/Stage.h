@@ -62,8 +62,8 @@ public:
     // What changed on `target` since the last call, where `view` maps the stage's pixels to the target's. All
     // of the target when the view is another.
     Damage takeDamage(const Matrix& view, const Rect& target);
-    // Paints the screen through `view`. With the damage just taken, cached containers paint only that, and the
-    // painter may leave out the rest too; without it, everything is painted anew and no cache is used.
+    // Paints the screen through `view`. With the damage just taken, cached containers paint only that, and
+    // the painter may leave out the rest too; without it, everything is painted anew and no cache is used.
     void render(Painter& painter, const Matrix& view, const Damage* damage = nullptr);
 
 protected:

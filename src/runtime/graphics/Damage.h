@@ -16,8 +16,8 @@ public:
 
     // Rounded out to whole pixels. Call `settle` before reading.
     void add(const Rect& rect);
-    // Cuts the rectangles to `area` and merges those that overlap or nearly touch. Where they cover most of the
-    // area, the area as a whole is cheaper to paint than the pieces.
+    // Cuts the rectangles to `area` and merges those that overlap or nearly touch. Where they cover most of
+    // the area, the area as a whole is cheaper to paint than the pieces.
     void settle(const Rect& area);
 
     const std::vector<Rect>& rects() const { return m_rects; }

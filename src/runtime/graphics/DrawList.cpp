@@ -81,7 +81,8 @@ void DrawList::drawCanvas(const Canvas& canvas, const Rect& area, const Brush& b
 Rect DrawList::hiddenBy(const Item& item)
 {
     const Rect onTarget = item.brush.transform.map(item.area);
-    if (item.canvas != nullptr || item.brush.alpha < 1 || !item.brush.transform.isUpright() || onTarget.area() < WORTHWHILE_AREA) {
+    if (item.canvas != nullptr || item.brush.alpha < 1 || !item.brush.transform.isUpright() ||
+        onTarget.area() < WORTHWHILE_AREA) {
         return {};
     }
     const Rect solid = item.image != nullptr ? item.image->solidCore().intersected(item.source) : item.source;

@@ -22,7 +22,8 @@ struct Brush {
     // Whether the pixels of a stretched image may be blended.
     bool smooth = true;
     // While a stage paints only what changed: what did, in the target's pixels. Cached containers bring their
-    // canvases up to date with it, and what is painted notes where it lies. Nothing while all is painted anew.
+    // canvases up to date with it, and what is painted notes where it lies. Nothing while all is painted
+    // anew.
     const Damage* damage = nullptr;
 };
 
@@ -61,11 +62,11 @@ public:
 
     // A transparent canvas over `area`, or nothing where the painter keeps none.
     virtual std::unique_ptr<Canvas> makeCanvas(const Rect& area);
-    // Clears the rectangles of `region` in the canvas, and has `paint` paint them anew through a painter whose
-    // coordinates are still the target's.
+    // Clears the rectangles of `region` in the canvas, and has `paint` paint them anew through a painter
+    // whose coordinates are still the target's.
     virtual void paintInto(Canvas& canvas, const Damage& region, const std::function<void(Painter&)>& paint);
-    // Lays `area` of the canvas, in the target's pixels, over the same pixels of the target. Of the brush only
-    // the clip and the alpha count.
+    // Lays `area` of the canvas, in the target's pixels, over the same pixels of the target. Of the brush
+    // only the clip and the alpha count.
     virtual void drawCanvas(const Canvas& canvas, const Rect& area, const Brush& brush);
 };
 
