@@ -1,11 +1,13 @@
 #include "MovieTest.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/ScreenPreparation.h"
+#include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/graphics/DrawList.h"
 #include "runtime/graphics/ImagePainter.h"
 #include "runtime/graphics/Picture.h"
 #include "runtime/platform/ImageCodec.h"
+#include "support/SamePicture.h"
 
 #include <algorithm>
 
@@ -90,6 +92,49 @@ TEST_P(RendererTest, TheScreenAndASnapshotShowTextButtonMaskRotationAndFilters)
         EXPECT_EQ(colourAt(image, 298, 125), 0x0000FFU);
         EXPECT_NEAR(image.at(200, 225)[0], 120, 20);
     }
+}
+
+// Each change is painted as the window program paints it, only where it changed, and compared with the stage
+// drawn anew. Whatever the cache missed would show as a difference.
+TEST_P(RendererTest, ACachedContainerPaintsEveryKindOfChangeAsDrawingAllWould)
+{
+    const auto clip = show(R"(<clip name="MAIN">
+        <box width="400" height="400" colour="#ffffff"/>
+        <box name="moved" x="10" y="10" width="60" height="40" colour="#ff0000"/>
+        <box name="turned" x="150" y="40" width="60" height="30" colour="#00aa00"/>
+        <box name="glowing" x="250" y="30" width="50" height="50" colour="#ffff00"><glow colour="#0000ff" blur="8" strength="9"/></box>
+        <box name="fading" x="20" y="300" width="80" height="60" colour="#123456"/>
+        <box name="removed" x="300" y="300" width="70" height="70" colour="#aa00aa"/>
+        <text name="label" x="20" y="120" width="300" height="60" size="40" value="Plums" colour="#ff00ff" outline="#00ffff" outlineWidth="4"/>
+        <clip name="inner" x="200" y="200"><box name="deep" width="40" height="40" colour="#884400"/></clip></clip>)");
+    clip->setCacheAsBitmap(true);
+    clip->find<Container>("inner")->setCacheAsBitmap(true);
+    const auto mask = makeRef<Shape>();
+    mask->addRect({0, 0, 40, 20}, BLACK);
+    mask->setPosition(20, 300);
+    clip->addChild(mask);
+    clip->child("fading").setMask(mask);
+
+    SamePicture picture(*game);
+    picture.check("at first");
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a move", [&] { clip->child("moved").setPosition(90.5, 60.25); }},
+        {"a turn", [&] { clip->child("turned").setRotation(33); }},
+        {"a filter", [&] { clip->child("glowing").setFilters({BlurFilter{.blurX = 12, .blurY = 12}}); }},
+        {"a moved mask", [&] { mask->setY(330); }},
+        {"a text", [&] { clip->text("label").setText("Plumwick cats"); }},
+        {"a colour", [&] { clip->text("label").setColour(0x0000FF); }},
+        {"an alpha", [&] { clip->child("fading").setAlpha(0.4); }},
+        {"a removal", [&] { clip->child("removed").removeFromParent(); }},
+        {"a child of a cached child", [&] { clip->child("inner.deep").setPosition(80, 50); }},
+        {"a hidden child", [&] { clip->child("moved").setVisible(false); }},
+        {"a moved cached child", [&] { clip->child("inner").setX(20); }},
+    };
+    for (const auto& [name, change] : changes) {
+        turn(change);
+        picture.check(name);
+    }
+    EXPECT_EQ(picture.firstDifference(), "");
 }
 
 TEST_F(DrawingTest, LeavingOutWhatIsHiddenChangesNoPixelAndSavesMany)
