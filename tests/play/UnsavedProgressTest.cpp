@@ -40,7 +40,7 @@ TEST_F(UnsavedProgressTest, AFileThatCannotBeWrittenHoldsBackNeitherTheDailyBonu
 
     const Json save = savedFile();
     EXPECT_NE(save["data"]["dailyBonus"], before["data"]["dailyBonus"]);
-    EXPECT_EQ(save["data"]["resources"]["level"]["chap1_4"]["quantity"], 1);
+    EXPECT_EQ(save.value("/data/resources/level/chap1_4/quantity"_json_pointer, 0), 1);
     EXPECT_EQ(documents.read("services"), "a file where a folder is needed");
 }
 

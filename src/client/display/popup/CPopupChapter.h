@@ -12,9 +12,9 @@ class CSaveTask;
 struct CChapterData;
 struct CTaskData;
 
-// Offers the three ways through a chapter's barrier, runs the countdown, and sends the player's choice:
-// `ON_CLICK_USE_BADGE`, `TASK_FINISHED` or `ON_CLICK_BUY_CHAPTER`. Once the badges or the countdown have
-// opened the way, OK is the only button left.
+// Offers the ways through a chapter's barrier that its map entry allows (badges, time and PlumCash), runs the
+// countdown, and sends the player's choice: `ON_CLICK_USE_BADGE`, `TASK_FINISHED` or `ON_CLICK_BUY_CHAPTER`.
+// Once the badges or the countdown have opened the way, OK is the only button left.
 class CPopupChapter : public CPopupView {
 public:
     CPopupChapter();

@@ -91,6 +91,15 @@ protected:
         return {{"id", id}, {"first_name", id}, {"picture", {{"data", {{"url", server.host() + path}}}}}};
     }
 
+    void loadTransition()
+    {
+        turn([] {
+            CLayerManager::getInstance().setStage(&app().stage());
+            CResourceManager::getInstance().load(CConfigResources::getInstance().getUrl("LOADING_CHAPTER"));
+        });
+        frames(5);
+    }
+
     Ref<CMapView> page;
     std::vector<std::string> reports;
     TestServer server;
@@ -253,11 +262,7 @@ TEST_F(MapPageTest, APageWithoutItsArtIsNeverReady)
 
 TEST_F(MapPageTest, TheTransitionWaitsForBothItsTimeAndThePage)
 {
-    turn([] {
-        CLayerManager::getInstance().setStage(&app().stage());
-        CResourceManager::getInstance().load(CConfigResources::getInstance().getUrl("LOADING_CHAPTER"));
-    });
-    frames(5);
+    loadTransition();
 
     for (const auto& [readyAfter, endsAfter] : {std::pair{5, 60}, std::pair{100, 100}}) {
         int ends = 0;
@@ -275,6 +280,17 @@ TEST_F(MapPageTest, TheTransitionWaitsForBothItsTimeAndThePage)
         EXPECT_EQ(ends, 1);
         EXPECT_FALSE(shows("LOADING_CHAPTER"));
     }
+}
+
+TEST_F(MapPageTest, TheTransitionCarriesAPictureThatHadLoadedInItsShape)
+{
+    loadTransition();
+    turn([this] { player().getProfile().updateDataPlayer(person("me", 120, 60)); });
+    frames(5);
+    const auto transition = makeOwned<ChapterTransition>(true, Callback<>{});
+    const DisplayObject& picture = *find("LOADING_CHAPTER/avatar_img/player");
+    EXPECT_EQ(picture.width(), 80);
+    EXPECT_EQ(picture.height(), 40);
 }
 
 } // namespace
