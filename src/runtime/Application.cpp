@@ -249,7 +249,15 @@ void Application::turn(const std::function<void()>& work)
     if (--m_turnDepth == 0) {
         destroyRetired();
         commitFiles();
+        if (std::exchange(m_returnsFreeMemory, false)) {
+            m_platform.system.returnFreeMemory();
+        }
     }
+}
+
+void Application::returnFreeMemory()
+{
+    m_returnsFreeMemory = true;
 }
 
 void Application::pump()

@@ -72,6 +72,10 @@ public:
     // Opens an http, https or mailto address in the user's own program. False for any other, or on failure.
     bool openUrl(const std::string& url);
 
+    // Once this turn is over, and what it retired has gone, gives the freed memory back to the machine. For
+    // the end of a screen, which leaves much behind.
+    void returnFreeMemory();
+
     // Ends the run once this turn is over.
     void exit(int status = 0);
     std::optional<int> exitStatus() const { return m_exitStatus; }
@@ -108,6 +112,7 @@ private:
     int m_uncaughtErrors = 0;
     int m_turnDepth = 0;
     bool m_active = true;
+    bool m_returnsFreeMemory = false;
 };
 
 // The running application.

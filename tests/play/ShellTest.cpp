@@ -3,12 +3,17 @@
 #include "client/display/popup/CPopupCredits.h"
 #include "client/event/EventClient.h"
 #include "framework/events/CEventManager.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/graphics/Image.h"
+#include "runtime/graphics/Picture.h"
 #include "runtime/io/Json.h"
+#include "support/CampaignPlayer.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace plumwick {
 namespace {
@@ -31,6 +36,37 @@ protected:
 
     TempDirectory data;
 };
+
+// The pictures that the screen shows now, each at the density it is drawn at.
+using Shown = std::map<std::shared_ptr<const Picture>, double>;
+
+void addShown(const DisplayObject& object, Shown& shown)
+{
+    const PixelSize screen = app().stage().screenSize();
+    const Rect onScreen{0, 0, static_cast<double>(screen.width), static_cast<double>(screen.height)};
+    const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
+    if (bitmap != nullptr && !bitmap->stageBounds().intersected(onScreen).empty()) {
+        shown.emplace(bitmap->picture(), bitmap->densityUnder(bitmap->stageTransform()));
+    }
+    if (const auto* container = dynamic_cast<const Container*>(&object)) {
+        for (const auto& child : container->children()) {
+            if (child->isShown()) {
+                addShown(*child, shown);
+            }
+        }
+    }
+}
+
+std::vector<std::shared_ptr<const Picture>> ready(const Shown& shown)
+{
+    std::vector<std::shared_ptr<const Picture>> found;
+    for (const auto& [picture, density] : shown) {
+        if (picture->hasImageFor(density)) {
+            found.push_back(picture);
+        }
+    }
+    return found;
+}
 
 TEST_F(ShellTest, TheIntroFillsItsBarAndGivesWayToTheTitleMenuWithinFiftyFiveFrames)
 {
@@ -180,6 +216,26 @@ TEST_F(ShellTest, ADeletedSaveStartsThePlayerAfreshOnANewMap)
     EXPECT_EQ(textOf("gui_medals/txt"), "0/45");
     relaunch();
     EXPECT_EQ(CCtrlMyData::getInstance().getMyidStory(), 1);
+}
+
+TEST_F(ShellTest, TheTitleMenuLeavesNoPicturesBehindOnceTwoScreensHaveFollowed)
+{
+    Shown menu;
+    Shown later;
+    game->setFrameWatcher([&] {
+        if (app().stage().needsDrawing()) {
+            game->draw();
+            addShown(app().stage(), shows("LAYER_MENU/MENU") ? menu : later);
+        }
+    });
+    const CampaignPlayer player{game};
+    launch();
+    player.enterLevel(1);
+    player.reachMap();
+
+    std::erase_if(menu, [&](const auto& entry) { return later.contains(entry.first); });
+    ASSERT_GT(menu.size(), 5U);
+    EXPECT_THAT(ready(menu), testing::IsEmpty());
 }
 
 } // namespace

@@ -27,7 +27,9 @@
 #include "framework/tools/CWaiter.h"
 #include "framework/webservice/CWebService.h"
 #include "runtime/Application.h"
+#include "runtime/core/Singles.h"
 #include "runtime/display/Stage.h"
+#include "runtime/movie/PictureLibrary.h"
 
 namespace plumwick {
 namespace {
@@ -35,12 +37,16 @@ namespace {
 // Lets the transition screen appear before the level's files are asked for.
 constexpr int LEVEL_INIT_DELAY_FRAMES = 10;
 
+// Closing a screen frees the pictures that neither it nor the screen before it has drawn, and hands what it
+// leaves behind back to the machine.
 template <class Screen>
 void close(Owned<Screen>& slot)
 {
     if (const Owned<Screen> screen = std::move(slot)) {
         screen->hide();
         screen->dispose();
+        single<PictureLibrary>().endRound();
+        app().returnFreeMemory();
     }
 }
 

@@ -33,6 +33,7 @@ struct VirtualSystem : System {
 
     NetworkType networkType() const override { return network; }
     bool openUrl(const std::string& /*url*/) override { return true; }
+    void returnFreeMemory() override { returnFreeHeap(); }
 };
 
 Image gradient(PixelSize size)

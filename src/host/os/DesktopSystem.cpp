@@ -1,5 +1,7 @@
 #include "host/os/DesktopSystem.h"
 
+#include "host/os/Heap.h"
+
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -34,6 +36,11 @@ NetworkType DesktopSystem::networkType() const
 bool DesktopSystem::openUrl(const std::string& url)
 {
     return SDL_OpenURL(url.c_str()) == 0;
+}
+
+void DesktopSystem::returnFreeMemory()
+{
+    returnFreeHeap();
 }
 
 } // namespace plumwick

@@ -9,6 +9,7 @@ class DesktopSystem : public System {
 public:
     NetworkType networkType() const override;
     bool openUrl(const std::string& url) override;
+    void returnFreeMemory() override;
 };
 
 } // namespace plumwick

@@ -14,4 +14,11 @@ void tuneHeap()
 #endif
 }
 
+void returnFreeHeap()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace plumwick

@@ -14,15 +14,22 @@ constexpr std::uint64_t MAX_SMALL_PIXELS = 1024 * 1024;
 // A copy may be enlarged this much before the next finer one is used.
 constexpr double TOLERATED_ENLARGEMENT = 1.16;
 
+constexpr int NEVER_DRAWN = -1;
+
 } // namespace
 
-Picture::Picture(Image image) : m_bounds(image.rect()), m_levels(LEVEL_COUNT)
+Picture::Picture(Image image)
+    : m_bounds(image.rect()), m_levels(LEVEL_COUNT), m_drawnIn(LEVEL_COUNT, NEVER_DRAWN)
 {
     m_levels[0] = std::make_unique<Image>(std::move(image));
 }
 
 Picture::Picture(const Rect& bounds, double density, Source source)
-    : m_bounds(bounds), m_density(density), m_source(std::move(source)), m_levels(LEVEL_COUNT)
+    : m_bounds(bounds),
+      m_density(density),
+      m_source(std::move(source)),
+      m_levels(LEVEL_COUNT),
+      m_drawnIn(LEVEL_COUNT, NEVER_DRAWN)
 {}
 
 std::shared_ptr<const Picture> Picture::decode(std::string_view bytes)
@@ -52,6 +59,7 @@ const Image& Picture::imageFor(double density) const
 const Image& Picture::imageFor(double density, const Painter& painter) const
 {
     const int level = levelFor(density);
+    m_drawnIn[level] = m_round;
     Image* image = m_levels[level].get();
     if (image == nullptr || !image->texture() || painter.readsPixels()) {
         return withPixels(level);
@@ -60,6 +68,24 @@ const Image& Picture::imageFor(double density, const Painter& painter) const
         image->dropPixels();
     }
     return *image;
+}
+
+bool Picture::hasImageFor(double density) const
+{
+    const Image* image = m_levels[levelFor(density)].get();
+    return image != nullptr && (image->hasPixels() || image->texture() || image->empty());
+}
+
+void Picture::forgetCopiesDrawnBefore(int round) const
+{
+    for (int level = 0; level < LEVEL_COUNT; ++level) {
+        Image* image = m_levels[level].get();
+        if (image != nullptr && m_drawnIn[level] < round && canRemake(level)) {
+            // The copy stays, empty, in case a list of drawings still points at it.
+            image->pixels() = std::vector<Pixel>();
+            image->texture().reset();
+        }
+    }
 }
 
 const Image& Picture::withPixels(int level) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/ClassWide.h"
 #include "runtime/graphics/Image.h"
 
 #include <functional>
@@ -13,6 +14,9 @@ class Painter;
 
 // An unchanging picture with a size in units. It is decoded when first drawn and then kept only at the
 // sizes it is drawn at, each half of the one before, so that a small copy neither shimmers nor wastes memory.
+//
+// Time is counted in rounds, which the game ends as it changes screens. Each copy remembers the round in
+// which it was last drawn, so that the sizes that nothing shows any more can be given up.
 class Picture {
 public:
     // Makes the pixels at the full density (level 0) or at half of it (level 1).
@@ -32,18 +36,29 @@ public:
 
     // The smallest copy that still has about `density` pixels a unit.
     const Image& imageFor(double density) const;
-    bool hasImageFor(double density) const { return m_levels[levelFor(density)] != nullptr; }
+    bool hasImageFor(double density) const;
     // As `imageFor`, for drawing. A large copy that the painter holds as a texture gives up its own pixels.
     const Image& imageFor(double density, const Painter& painter) const;
+
+    // Frees the pixels and textures of the copies last drawn before that round, or never drawn, which
+    // drawing makes again. The copy at the full size of a picture without a source is all it has, and stays.
+    void forgetCopiesDrawnBefore(int round) const;
+
+    static int round() { return m_round; }
+    static void beginRound() { *m_round += 1; }
 
 private:
     int levelFor(double density) const;
     const Image& withPixels(int level) const;
+    bool canRemake(int level) const { return m_source || level > 0; }
 
     Rect m_bounds;
     double m_density = 1;
     Source m_source;
     mutable std::vector<std::unique_ptr<Image>> m_levels;
+    mutable std::vector<int> m_drawnIn;
+
+    static inline ClassWide<int> m_round;
 };
 
 } // namespace plumwick

@@ -41,4 +41,13 @@ std::shared_ptr<const Picture> PictureLibrary::get(const PictureDefinition& defi
     return picture;
 }
 
+void PictureLibrary::endRound()
+{
+    std::erase_if(m_pictures, [](const auto& entry) { return entry.second.expired(); });
+    for (const auto& [file, entry] : m_pictures) {
+        entry.lock()->forgetCopiesDrawnBefore(Picture::round() - 1);
+    }
+    Picture::beginRound();
+}
+
 } // namespace plumwick
