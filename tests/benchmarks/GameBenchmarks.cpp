@@ -2,18 +2,30 @@
 
 #include "Measuring.h"
 #include "Preloader.h"
+#include "ScreenDump.h"
+#include "WindowRoute.h"
 #include "client/controller/CCtrlMapData.h"
+#include "client/controller/CCtrlMyData.h"
 #include "client/data/CLevelDescClient.h"
+#include "client/display/map/MapSlot.h"
+#include "client/tuto/CTutoManager.h"
 #include "host/sdl/SdlAudio.h"
+#include "host/sdl/SdlImageCodec.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/PackedFiles.h"
 #include "runtime/sound/Sound.h"
 #include "support/BoardPlayer.h"
 #include "support/CampaignPlayer.h"
 #include "support/GameTest.h"
+#include "support/Process.h"
+#include "support/StageSearch.h"
+#include "support/TempDirectory.h"
 #include "support/VirtualDisplay.h"
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <thread>
 
 namespace plumwick {
@@ -23,21 +35,23 @@ using namespace std::chrono_literals;
 
 constexpr int LAST_LEVEL = 90;
 
+// The screen size is PLUMWICK_BENCH_SIZE's.
 class Benchmark : public GameTest {
 protected:
+    Benchmark() { options.screenSize = benchmarkedSize(); }
+
     // Draws every frame that `play` lets pass, each followed by the yardstick.
     void measureDrawing(const std::string& what, const std::function<void()>& play)
     {
-        std::vector<double> drawings;
-        std::vector<double> floors;
+        Timings drawings;
+        Timings floors;
         game->setFrameWatcher([&] {
-            drawings.push_back(millisecondsFor([&] { game->draw(); }));
-            floors.push_back(millisecondsFor([&] { game->drawFloor(); }));
+            drawings.time([&] { game->draw(); });
+            floors.time([&] { game->drawFloor(); });
         });
         play();
         game->setFrameWatcher({});
-        report("Drawing " + what, fmt::format("{:.2f} ms, {:.2f} × the floor of {:.2f} ms", median(drawings),
-                                              median(drawings) / median(floors), median(floors)));
+        report("Drawing " + what + ", all of every frame", drawings.againstFloor(floors));
     }
 
     void measureLogic(const std::string& where)
@@ -45,6 +59,27 @@ protected:
         constexpr int FRAMES = 1000;
         report("A frame's logic " + where,
                fmt::format("{:.3f} ms", millisecondsFor([&] { frames(FRAMES); }) / FRAMES));
+    }
+
+    // A whole frame as the window program has it: logic, picture decoding and drawing what changed.
+    void paintFrame(Timings& frameTimes)
+    {
+        frameTimes.time([this] {
+            frames(1);
+            game->paint();
+        });
+    }
+
+    // Paints frames until the condition holds, each followed by the yardstick when one is given.
+    void paintUntil(const std::function<bool()>& condition, Timings& frameTimes, Timings* floors = nullptr)
+    {
+        constexpr int MOST_FRAMES = 300;
+        for (int frame = 0; frame < MOST_FRAMES && !condition(); ++frame) {
+            paintFrame(frameTimes);
+            if (floors != nullptr) {
+                floors->time([this] { game->drawFloor(); });
+            }
+        }
     }
 
     void drawIfChanged()
@@ -90,7 +125,41 @@ TEST_F(Benchmark, Drawing)
     });
 }
 
-// These levels are drawn frame by frame. The others are drawn now and then, which is enough to fill the
+// The fullest board, painted frame by frame as the window program paints it.
+TEST_F(Benchmark, FullestBoard)
+{
+    constexpr int IDLE_FRAMES = 150;
+    constexpr std::size_t PAIRS = 6;
+    launchAfterWinning(LAST_LEVEL - 1);
+    player.enterLevel(LAST_LEVEL);
+    game->paint();
+
+    Timings idle;
+    Timings idleFloors;
+    int frame = 0;
+    paintUntil([&] { return ++frame > IDLE_FRAMES; }, idle, &idleFloors);
+    report("A frame of the board of level 90 while nothing is tapped", idle.againstFloor(idleFloors));
+
+    const BoardPlayer board{game};
+    const std::vector<Cell> solution =
+        BoardPlayer::solutionOf(*CCtrlMapData::getInstance().getLevelByIdStory(LAST_LEVEL));
+    Timings joining;
+    Timings joiningFloors;
+    Timings waiting;
+    for (std::size_t pair = 0; pair < PAIRS; ++pair) {
+        paintUntil(BoardPlayer::takesTaps, waiting);
+        board.tap(solution.at(2 * pair));
+        paintFrame(waiting);
+        board.tap(solution.at(2 * pair + 1));
+        paintFrame(joining);
+        joiningFloors.time([this] { game->drawFloor(); });
+        paintUntil(BoardPlayer::takesTaps, joining, &joiningFloors);
+    }
+    report(fmt::format("A frame while a pair is joined on that board, {} pairs", PAIRS),
+           joining.againstFloor(joiningFloors));
+}
+
+// These levels are painted frame by frame. The others are painted now and then, which is enough to fill the
 // caches.
 TEST_F(Benchmark, WholeCampaign)
 {
@@ -105,10 +174,10 @@ TEST_F(Benchmark, WholeCampaign)
     double frameStart = realMilliseconds();
     game->setFrameWatcher([&] {
         if (watched.contains(story)) {
-            drawIfChanged();
+            game->paint();
             times.push_back(realMilliseconds() - frameStart);
         } else if (game->frameCount() % 15 == 0) {
-            drawIfChanged();
+            game->paint();
         }
         frameStart = realMilliseconds();
     });
@@ -128,6 +197,32 @@ TEST_F(Benchmark, WholeCampaign)
     report("Memory after level 15 and after level 90",
            fmt::format("{:.0f} MB and {:.0f} MB ({:+.1f} %)", afterFifteen, megabytes("VmRSS:"),
                        (megabytes("VmRSS:") / afterFifteen - 1) * 100));
+}
+
+// Memory that creeps with each play shows as a rise from the twentieth play to the fortieth too.
+TEST_F(Benchmark, OneLevelManyTimes)
+{
+    constexpr int STORY = 3;
+    constexpr int PLAYS = 40;
+    launchAfterWinning(STORY);
+    game->setFrameWatcher([this] {
+        if (game->frameCount() % 5 == 0) {
+            game->paint();
+        }
+    });
+    std::vector<double> memory;
+    for (int time = 1; time <= PLAYS; ++time) {
+        player.winLevel(STORY);
+        player.reachMap();
+        app().outbox().take();
+        if (time == 1 || time == PLAYS / 2 || time == PLAYS) {
+            memory.push_back(megabytes("VmRSS:"));
+        }
+    }
+    game->setFrameWatcher({});
+    report(fmt::format("Memory after playing level {} once, {} times and {} times", STORY, PLAYS / 2, PLAYS),
+           fmt::format("{:.0f} MB, {:.0f} MB and {:.0f} MB ({:+.1f} %)", memory.at(0), memory.at(1),
+                       memory.at(2), (memory.at(2) / memory.at(0) - 1) * 100));
 }
 
 TEST_F(Benchmark, FirstUseOfASound)
@@ -150,17 +245,145 @@ TEST_F(Benchmark, FirstUseOfASound)
     report("Longest first use of a tune or an effect", fmt::format("{:.1f} ms", longest));
 }
 
-TEST_F(Benchmark, Deactivated)
+// The real window program on a virtual display large enough for the largest size, drawing through OpenGL,
+// which Mesa renders in software there. PLUMWICK_BENCH_WINDOW may add words to its command: VARIABLE=VALUE
+// for its environment, and options.
+class WindowBenchmark : public Benchmark {
+protected:
+    std::vector<std::string> windowCommand(const std::filesystem::path& documentsFolder) const
+    {
+        const PixelSize size = benchmarkedSize();
+        std::vector<std::string> environment{"env",
+                                             display.variable(),
+                                             "SDL_VIDEODRIVER=x11",
+                                             "SDL_AUDIODRIVER=dummy",
+                                             "SDL_RENDER_DRIVER=opengl",
+                                             "LIBGL_ALWAYS_SOFTWARE=1"};
+        std::vector<std::string> arguments{"--documents", documentsFolder,
+                                           "--lang",      "en",
+                                           "--size",      fmt::format("{}x{}", size.width, size.height)};
+        for (const std::string& word : variant()) {
+            (word.find('=') != std::string::npos && word[0] != '-' ? environment : arguments).push_back(word);
+        }
+        environment.push_back(Process::built("plumwick"));
+        environment.insert(environment.end(), arguments.begin(), arguments.end());
+        return environment;
+    }
+
+    static std::vector<std::string> variant()
+    {
+        std::vector<std::string> words;
+        std::istringstream text(
+            std::getenv("PLUMWICK_BENCH_WINDOW") != nullptr ? std::getenv("PLUMWICK_BENCH_WINDOW") : "");
+        for (std::string word; text >> word;) {
+            words.push_back(word);
+        }
+        return words;
+    }
+
+    static std::string variantName()
+    {
+        const char* words = std::getenv("PLUMWICK_BENCH_WINDOW");
+        return words != nullptr && *words != '\0' ? fmt::format(" ({})", words) : "";
+    }
+
+    // The share of a core that the window program takes over five seconds.
+    static double shareOfACore(const Process& window)
+    {
+        const double before = processorMilliseconds(window.id());
+        const double time = millisecondsFor([] { std::this_thread::sleep_for(5s); });
+        return (processorMilliseconds(window.id()) - before) / time * 100;
+    }
+
+    // With PLUMWICK_SHOTS, what the display shows goes there as NAME.png.
+    void shotOfDisplay(const std::string& name) const
+    {
+        if (const char* folder = std::getenv("PLUMWICK_SHOTS")) {
+            const Image screen = readScreenDump(pixelFolder.path() / "Xvfb_screen0", benchmarkedSize());
+            std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
+                << SdlImageCodec().encodePng(screen);
+        }
+    }
+
+    TempDirectory pixelFolder;
+    const VirtualDisplay display{"1600x2112x24", pixelFolder.path()};
+};
+
+TEST_F(WindowBenchmark, Deactivated)
 {
-    const VirtualDisplay display;
-    Process window({"env", display.variable(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                    Process::built("plumwick"), "--documents", documents.path()});
+    Process window(windowCommand(documents.path()));
     display.xdotool("search --sync --onlyvisible --name Plumwick windowfocus sleep 4 windowunmap sleep 2");
-    const double before = processorMilliseconds(window.id());
-    const double time = millisecondsFor([] { std::this_thread::sleep_for(5s); });
-    report("The window program while deactivated",
-           fmt::format("{:.2f} % of a core", (processorMilliseconds(window.id()) - before) / time * 100));
+    report("The window program while deactivated" + variantName(),
+           fmt::format("{:.2f} % of a core", shareOfACore(window)));
 }
+
+// A state of the game in which the window program is left alone.
+struct Scene {
+    const char* name;
+    // Levels won before.
+    int won;
+    // From the title menu, on the harness.
+    std::function<void(const CampaignPlayer&)> reach;
+};
+
+void enterHouse(const CampaignPlayer& player, int story)
+{
+    player.reachMap();
+    player.tapIfReachable("marker_" + std::to_string(MapSlot::numberOf(story)));
+    player.passUntil([] { return findShown("POPUP_INTRO_EXTRO/bt_play") != nullptr; }, "the house's popup");
+    player.tapIfReachable("POPUP_INTRO_EXTRO/bt_play");
+}
+
+const std::vector<Scene>& scenes()
+{
+    static const std::vector<Scene> all{
+        {"the title menu", 0, [](const CampaignPlayer&) {}},
+        {"the map of chapter 1", 2, [](const CampaignPlayer& player) { player.reachMap(); }},
+        {"the map of chapter 2", 15, [](const CampaignPlayer& player) { player.reachMap(); }},
+        {"the board of level 2", 1, [](const CampaignPlayer& player) { player.enterLevel(2); }},
+        {"the tutorial popup of level 2", 1,
+         [](const CampaignPlayer& player) {
+             enterHouse(player, 2);
+             player.passUntil([] { return CTutoManager::getInstance().isPlaying(); }, "the tutorial");
+         }},
+    };
+    return all;
+}
+
+class LeftAlone : public WindowBenchmark, public testing::WithParamInterface<std::size_t> {};
+
+// The harness prepares the save and finds the way, then the window program takes it.
+TEST_P(LeftAlone, WindowProgram)
+{
+    const Scene& scene = scenes().at(GetParam());
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    // The window program's calendar is the real one, so the harness moves to today too, and takes today's
+    // bonus.
+    const auto toToday = [&] {
+        game->skipCalendar(std::chrono::duration<double>(now).count() - app().now() / 1000.0);
+        CCtrlMyData::getInstance().harvestDailyBonus();
+    };
+    launchAfterWinning(scene.won, toToday);
+    const TempDirectory windowDocuments;
+    std::filesystem::copy(documents.path(), windowDocuments.path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    restart();
+    WindowRoute route(*game);
+    launch();
+    scene.reach(player);
+    frames(ENTRANCE_FRAMES);
+    route.arrive(*game);
+    shot(fmt::format("harness {}", scene.name));
+
+    Process window(windowCommand(windowDocuments.path()));
+    route.follow(display);
+    shotOfDisplay(fmt::format("window {}", scene.name));
+    report(fmt::format("Window program left alone on {}{}", scene.name, variantName()),
+           fmt::format("{:.1f} % of a core, after {} taps", shareOfACore(window), route.tapCount()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, LeftAlone, testing::Range<std::size_t>(0, 5));
 
 } // namespace
 } // namespace plumwick

@@ -4,13 +4,18 @@
 
 #include <csignal>
 #include <string>
+#include <vector>
 
 namespace plumwick {
 
 // An X server of its own, for running the window program without a screen.
 class VirtualDisplay {
 public:
-    VirtualDisplay() : m_variable("DISPLAY=:" + m_server.readLine().value()) {}
+    // `screen` is Xvfb's "WIDTHxHEIGHTxDEPTH". With a folder, the screen's pixels are kept in a file there,
+    // Xvfb_screen0, as an X window dump.
+    explicit VirtualDisplay(const std::string& screen = "1600x1200x24", const std::string& pixelFolder = {})
+        : m_server(serverCommand(screen, pixelFolder)), m_variable("DISPLAY=:" + m_server.readLine().value())
+    {}
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
@@ -29,8 +34,17 @@ public:
     }
 
 private:
-    Process m_server{
-        {"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset"}};
+    static std::vector<std::string> serverCommand(const std::string& screen, const std::string& pixelFolder)
+    {
+        std::vector<std::string> command{"Xvfb", "-displayfd", "1",   "-screen", "0",
+                                         screen, "-nolisten",  "tcp", "-noreset"};
+        if (!pixelFolder.empty()) {
+            command.insert(command.end(), {"-fbdir", pixelFolder});
+        }
+        return command;
+    }
+
+    Process m_server;
     std::string m_variable;
 };
 
