@@ -270,22 +270,23 @@ protected:
         return environment;
     }
 
+    static std::string variantWords()
+    {
+        const char* words = std::getenv("PLUMWICK_BENCH_WINDOW");
+        return words != nullptr ? words : "";
+    }
+
     static std::vector<std::string> variant()
     {
         std::vector<std::string> words;
-        std::istringstream text(
-            std::getenv("PLUMWICK_BENCH_WINDOW") != nullptr ? std::getenv("PLUMWICK_BENCH_WINDOW") : "");
+        std::istringstream text(variantWords());
         for (std::string word; text >> word;) {
             words.push_back(word);
         }
         return words;
     }
 
-    static std::string variantName()
-    {
-        const char* words = std::getenv("PLUMWICK_BENCH_WINDOW");
-        return words != nullptr && *words != '\0' ? fmt::format(" ({})", words) : "";
-    }
+    static std::string variantName() { return variantWords().empty() ? "" : " (" + variantWords() + ")"; }
 
     // The share of a core that the window program takes over five seconds.
     static double shareOfACore(const Process& window)
