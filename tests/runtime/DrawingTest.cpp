@@ -132,6 +132,8 @@ TEST_P(RendererTest, ACachedContainerPaintsEveryKindOfChangeAsDrawingAllWould)
     };
     for (const auto& [name, change] : changes) {
         turn(change);
+        // The yardstick of the benchmarks is drawn between paintings.
+        game->drawFloor();
         picture.check(name);
     }
     EXPECT_EQ(picture.firstDifference(), "");

@@ -237,10 +237,18 @@ void Screen::paintChanges(Stage& stage)
     }
 }
 
+// Beside the window where the window's own pixels are what the next painting of changes paints over.
 void Screen::drawAlone(const Image& image)
 {
+    if (m_painter->isSoftware()) {
+        m_painter->setBaseTarget(windowSizedTexture(m_beside));
+    }
     m_painter->clear(BAR_COLOUR);
     m_painter->drawImage(image, image.rect(), image.rect(), {.clip = image.rect()});
+    if (m_painter->isSoftware()) {
+        finish();
+        m_painter->setBaseTarget(nullptr);
+    }
 }
 
 void Screen::present()
