@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::array<int, 6> QUAD_TRIANGLES{0, 1, 2, 2, 1, 3};
 constexpr double PIXEL_TOLERANCE = 1e-3;
+constexpr int LARGEST_KEPT_STRETCH = 512 * 512;
 
 bool isSoftwareRenderer(SDL_Renderer& renderer)
 {
@@ -216,6 +217,10 @@ void SdlPainter::paintImage(const Image& image, const Rect& source, const Rect& 
         SDL_SetTextureColorMod(handle, colour.r, colour.g, colour.b);
         SDL_SetTextureAlphaMod(handle, colour.a);
         SDL_RenderCopyEx(m_renderer, handle, &placed.from, &placed.to, placed.degrees, nullptr, placed.flip);
+        // A small picture stretched over the screen would keep a copy of the screen's size.
+        if (texture.stretched && texture.stretchedSize.w * texture.stretchedSize.h > LARGEST_KEPT_STRETCH) {
+            texture.stretched.reset();
+        }
         return;
     }
     const Rect part = Matrix::scaling(1.0 / image.width(), 1.0 / image.height()).map(source);
