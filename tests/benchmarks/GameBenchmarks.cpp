@@ -38,7 +38,11 @@ constexpr int LAST_LEVEL = 90;
 // The screen size is PLUMWICK_BENCH_SIZE's.
 class Benchmark : public GameTest {
 protected:
-    Benchmark() { options.screenSize = benchmarkedSize(); }
+    Benchmark()
+    {
+        options.screenSize = benchmarkedSize();
+        options.renderer = benchmarkedRenderer();
+    }
 
     // Draws every frame that `play` lets pass, each followed by the yardstick.
     void measureDrawing(const std::string& what, const std::function<void()>& play)
@@ -253,12 +257,8 @@ protected:
     std::vector<std::string> windowCommand(const std::filesystem::path& documentsFolder) const
     {
         const PixelSize size = benchmarkedSize();
-        std::vector<std::string> environment{"env",
-                                             display.variable(),
-                                             "SDL_VIDEODRIVER=x11",
-                                             "SDL_AUDIODRIVER=dummy",
-                                             "SDL_RENDER_DRIVER=opengl",
-                                             "LIBGL_ALWAYS_SOFTWARE=1"};
+        std::vector<std::string> environment{"env", display.variable(), "SDL_VIDEODRIVER=x11",
+                                             "SDL_AUDIODRIVER=dummy", "LIBGL_ALWAYS_SOFTWARE=1"};
         std::vector<std::string> arguments{"--documents", documentsFolder,
                                            "--lang",      "en",
                                            "--size",      fmt::format("{}x{}", size.width, size.height)};

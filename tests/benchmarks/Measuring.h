@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Options.h"
 #include "runtime/graphics/Geometry.h"
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Stopwatches and gauges for the benchmarks.
@@ -102,6 +104,17 @@ private:
     std::vector<double> m_real;
     std::vector<double> m_processor;
 };
+
+// The renderer that PLUMWICK_BENCH_RENDERER names, "opengl" or "software"; the automatic choice otherwise.
+inline Options::Renderer benchmarkedRenderer()
+{
+    const char* asked = std::getenv("PLUMWICK_BENCH_RENDERER");
+    const std::string_view name = asked != nullptr ? asked : "";
+    if (name == "opengl") {
+        return Options::Renderer::OPENGL;
+    }
+    return name == "software" ? Options::Renderer::SOFTWARE : Options::Renderer::AUTOMATIC;
+}
 
 // The screen size that `scripts/benchmark` asks for, as "WIDTHxHEIGHT" in PLUMWICK_BENCH_SIZE.
 inline PixelSize benchmarkedSize()

@@ -110,8 +110,11 @@ void Screen::openRenderer(Options::Renderer renderer)
         m_renderer.reset();
     }
     if (!m_renderer) {
+        // Whatever driver the environment names.
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     }
     if (!m_renderer) {
         throwSdlError("cannot draw");
@@ -195,9 +198,10 @@ SDL_Texture* Screen::windowSizedTexture(SdlPointer<SDL_Texture, SDL_DestroyTextu
 
 void Screen::paintIntoFrame(Stage& stage)
 {
-    const bool isNew = !m_frame;
+    const SDL_Texture* before = m_frame.get();
     SDL_Texture* frame = windowSizedTexture(m_frame);
-    if (isNew || frame != m_frame.get()) {
+    // A new texture holds nothing yet.
+    if (frame != before) {
         stage.requestDrawing();
     }
     m_painter->setBaseTarget(frame);

@@ -1,8 +1,6 @@
 #include "host/sdl/Sdl.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -64,34 +62,6 @@ Surface toSurface(const Image& image)
         }
     }
     return surface;
-}
-
-void layPremultipliedOver(SDL_Surface& surface, const SDL_Rect& area, const std::vector<Pixel>& pixels,
-                          double alpha)
-{
-    const SDL_PixelFormat& format = *surface.format;
-    if (format.BytesPerPixel != 4 || SDL_LockSurface(&surface) != 0) {
-        return;
-    }
-    const auto opacity = static_cast<int>(std::lround(alpha * 255));
-    const std::array<Uint8, 3> shifts{format.Rshift, format.Gshift, format.Bshift};
-    for (int y = 0; y < area.h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface.pixels) +
-                                              (area.y + y) * surface.pitch) +
-                    area.x;
-        for (int x = 0; x < area.w; ++x) {
-            const Pixel& over = pixels[static_cast<std::size_t>(y) * area.w + x];
-            const int cover = over[3] * opacity / 255;
-            Uint32 result = row[x] & ~(format.Rmask | format.Gmask | format.Bmask);
-            for (std::size_t c = 0; c < 3; ++c) {
-                const int under = static_cast<int>((row[x] >> shifts[c]) & 0xFF);
-                const int mixed = (over[c] * opacity + under * (255 - cover) + 127) / 255;
-                result |= static_cast<Uint32>(std::min(mixed, 255)) << shifts[c];
-            }
-            row[x] = result;
-        }
-    }
-    SDL_UnlockSurface(&surface);
 }
 
 } // namespace plumwick

@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <string_view>
-#include <vector>
 
 // What the classes over SDL share.
 namespace plumwick {
@@ -34,9 +33,5 @@ SDL_RWops* streamOf(std::string_view bytes);
 // SDL's surfaces keep their colours apart from their alpha; images do not.
 Image toImage(SDL_Surface& surface);
 Surface toSurface(const Image& image);
-
-// Lays premultiplied pixels, a row of `area.w` after another, over `area` of a surface of 32 bits a pixel.
-void layPremultipliedOver(SDL_Surface& surface, const SDL_Rect& area, const std::vector<Pixel>& pixels,
-                          double alpha);
 
 } // namespace plumwick

@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::array<int, 6> QUAD_TRIANGLES{0, 1, 2, 2, 1, 3};
 constexpr double PIXEL_TOLERANCE = 1e-3;
-constexpr int LARGEST_KEPT_STRETCH = 512 * 512;
 
 bool isSoftwareRenderer(SDL_Renderer& renderer)
 {
@@ -84,6 +83,50 @@ Turned turned(const Rect& source, const Rect& area, const Matrix& transform)
         toPixels(Rect{middle.x, middle.y}.grown(area.width * scaleX / 2, area.height * std::abs(scaleY) / 2)),
         std::atan2(transform.b, transform.a) * 180 / std::numbers::pi,
         scaleY < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE};
+}
+
+// One axis of a stretch: `length` source pixels from `start` go to `placedLength` pixels from `placed`.
+struct Span {
+    int start;
+    int length;
+    int placed;
+    int placedLength;
+};
+
+// The whole source pixels that cover the part from `first` to `last` of where the span goes, and where they
+// go. Mirrored, the span's start goes to the far end.
+Span spanCovering(const Span& span, int first, int last, bool mirrored)
+{
+    const double scale = 1.0 * span.placedLength / span.length;
+    const int near = mirrored ? span.placed + span.placedLength - last : first - span.placed;
+    const int far = mirrored ? span.placed + span.placedLength - first : last - span.placed;
+    const int sourceStart = static_cast<int>(std::floor(near / scale));
+    const int sourceEnd = std::min(span.length, static_cast<int>(std::ceil(far / scale)));
+    const int placedStart = static_cast<int>(std::lround(sourceStart * scale));
+    const int placedEnd = static_cast<int>(std::lround(sourceEnd * scale));
+    const int placed = mirrored ? span.placed + span.placedLength - placedEnd : span.placed + placedStart;
+    return {span.start + sourceStart, sourceEnd - sourceStart, placed, placedEnd - placedStart};
+}
+
+// Keeps of a stretch only the whole source pixels that show on a target of `size`, so that a picture blown up
+// far beyond the screen, as an effect does, is not stretched whole. False when none of it shows.
+bool cutToTarget(Turned& placed, PixelSize size)
+{
+    const SDL_Rect bounds{0, 0, size.width, size.height};
+    SDL_Rect shown{};
+    if (SDL_IntersectRect(&placed.to, &bounds, &shown) == SDL_FALSE) {
+        return false;
+    }
+    if (SDL_RectEquals(&shown, &placed.to) == SDL_TRUE) {
+        return true;
+    }
+    const Span across = spanCovering({placed.from.x, placed.from.w, placed.to.x, placed.to.w}, shown.x,
+                                     shown.x + shown.w, false);
+    const Span down = spanCovering({placed.from.y, placed.from.h, placed.to.y, placed.to.h}, shown.y,
+                                   shown.y + shown.h, placed.flip == SDL_FLIP_VERTICAL);
+    placed.from = {across.start, down.start, across.length, down.length};
+    placed.to = {across.placed, down.placed, across.placedLength, down.placedLength};
+    return across.length > 0 && down.length > 0;
 }
 
 } // namespace
@@ -209,6 +252,9 @@ void SdlPainter::paintImage(const Image& image, const Rect& source, const Rect& 
     if (m_isSoftware && brush.transform.inverted()) {
         Turned placed = turned(source, area, brush.transform);
         if (placed.degrees == 0 && (placed.from.w != placed.to.w || placed.from.h != placed.to.h)) {
+            if (!cutToTarget(placed, targetSize())) {
+                return;
+            }
             handle = stretched(texture, placed.from, placed.to);
             placed.from = {0, 0, placed.to.w, placed.to.h};
             clipTo(area, brush);
@@ -217,14 +263,17 @@ void SdlPainter::paintImage(const Image& image, const Rect& source, const Rect& 
         SDL_SetTextureColorMod(handle, colour.r, colour.g, colour.b);
         SDL_SetTextureAlphaMod(handle, colour.a);
         SDL_RenderCopyEx(m_renderer, handle, &placed.from, &placed.to, placed.degrees, nullptr, placed.flip);
-        // A small picture stretched over the screen would keep a copy of the screen's size.
-        if (texture.stretched && texture.stretchedSize.w * texture.stretchedSize.h > LARGEST_KEPT_STRETCH) {
-            texture.stretched.reset();
-        }
         return;
     }
     const Rect part = Matrix::scaling(1.0 / image.width(), 1.0 / image.height()).map(source);
     drawQuad(m_renderer, handle, part.intersected({0, 0, 1, 1}), area, brush.transform, colour);
+}
+
+PixelSize SdlPainter::targetSize() const
+{
+    PixelSize size;
+    SDL_GetRendererOutputSize(m_renderer, &size.width, &size.height);
+    return size;
 }
 
 // The software renderer stretches what the clip leaves of a picture as if it were all of it, which would show
@@ -265,7 +314,9 @@ void SdlPainter::fill(const Rect& area, const Brush& given)
 
 std::unique_ptr<Canvas> SdlPainter::makeCanvas(const Rect& area)
 {
-    if (m_isSoftware && m_canvas != nullptr) {
+    // The software renderer knows no premultiplied alpha, so a canvas would have to be laid over by hand,
+    // which took a third of a frame; and the window it paints into keeps its pixels anyway.
+    if (m_isSoftware) {
         return nullptr;
     }
     auto canvas = std::make_unique<TargetTexture>(area);
@@ -317,29 +368,9 @@ void SdlPainter::drawCanvas(const Canvas& canvas, const Rect& area, const Brush&
     if (!clipTo(shown, brush)) {
         return;
     }
-    if (m_isSoftware && m_canvas == nullptr) {
-        layOver(source, area.intersected(given.clip), brush.alpha);
-        return;
-    }
     const Rect part = Matrix::scaling(1.0 / canvas.area().width, 1.0 / canvas.area().height)
                           .map(Matrix::translation(-canvas.area().x, -canvas.area().y).map(area));
     drawQuad(m_renderer, source.handle.get(), part, shown, {}, colourOf(brush, true));
-}
-
-void SdlPainter::layOver(const TargetTexture& canvas, const Rect& area, double alpha)
-{
-    SDL_Rect onScreen = toPixels(area.intersected(canvas.area()));
-    SDL_Surface* screen = SDL_GetWindowSurface(SDL_RenderGetWindow(m_renderer));
-    if (SDL_RectEmpty(&onScreen) == SDL_TRUE || screen == nullptr) {
-        return;
-    }
-    const SDL_Rect inCanvas{onScreen.x - static_cast<int>(canvas.area().x),
-                            onScreen.y - static_cast<int>(canvas.area().y), onScreen.w, onScreen.h};
-    std::vector<Pixel> pixels(static_cast<std::size_t>(onScreen.w) * onScreen.h);
-    retarget(canvas.handle.get());
-    SDL_RenderReadPixels(m_renderer, &inCanvas, SDL_PIXELFORMAT_RGBA32, pixels.data(), onScreen.w * 4);
-    retarget(m_baseTarget);
-    layPremultipliedOver(*screen, onScreen, pixels, alpha);
 }
 
 } // namespace plumwick

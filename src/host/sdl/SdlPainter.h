@@ -33,8 +33,8 @@ public:
     // Makes the texture.
     void prepare(const Image& image) override;
 
-    // Target textures. The software renderer keeps none inside another, so there a cached container inside a
-    // cached container is painted directly.
+    // Target textures, through OpenGL only: with the software renderer a cached container is painted
+    // directly.
     std::unique_ptr<Canvas> makeCanvas(const Rect& area) override;
     void paintInto(Canvas& canvas, const Damage& region, const std::function<void(Painter&)>& paint) override;
     void drawCanvas(const Canvas& canvas, const Rect& area, const Brush& brush) override;
@@ -47,13 +47,12 @@ private:
     void setSmoothing(Texture& texture, bool smooth);
     void retarget(SDL_Texture* texture);
     SDL_Texture* stretched(Texture& texture, const SDL_Rect& from, const SDL_Rect& to);
+    PixelSize targetSize() const;
     // From the target's coordinates to those of the texture painted into.
     Brush onTexture(const Brush& brush) const;
     // False when nothing of the area would show.
     bool clipTo(const Rect& area, const Brush& brush);
     void paintImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush);
-    // The software renderer cannot lay premultiplied pixels over others, so it is done here.
-    void layOver(const TargetTexture& canvas, const Rect& area, double alpha);
 
     SDL_Renderer* m_renderer;
     // The software renderer knows neither premultiplied alpha nor smooth triangles.

@@ -24,6 +24,12 @@ void collectMoving(Container& container, std::vector<Clip*>& moving)
     }
 }
 
+// For the blending at the edges of smoothed pictures.
+Rect withAPixelMore(const Rect& area)
+{
+    return area.empty() ? area : area.grown(1, 1);
+}
+
 } // namespace
 
 Stage::Stage(PixelSize screenSize) : m_screenSize(screenSize), m_overlay(makeRef<Container>())
@@ -105,15 +111,14 @@ Damage Stage::takeDamage(const Matrix& view, const Rect& target)
     if (m_wholeIsDamaged || m_lastView != view) {
         damage.add(target);
     }
-    // A pixel more on each side, for the blending at the edges of smoothed pictures.
     for (const Rect& area : m_formerAreas) {
-        damage.add(area.empty() ? area : area.grown(1, 1));
+        damage.add(withAPixelMore(area));
     }
     for (const auto& changed : m_changed) {
         if (const auto object = changed.lock()) {
             object->setChangePending(false);
             const Rect area = object->stage() == this ? object->areaOnTarget(view) : Rect{};
-            damage.add(area.empty() ? area : area.grown(1, 1));
+            damage.add(withAPixelMore(area));
         }
     }
     m_formerAreas.clear();
