@@ -114,6 +114,17 @@ TEST_P(RendererTest, ACachedContainerPaintsEveryKindOfChangeAsDrawingAllWould)
     mask->setPosition(20, 300);
     clip->addChild(mask);
     clip->child("fading").setMask(mask);
+    // Blown up far beyond the screen, half seen through, as the light behind a won level is.
+    Image speckled(40, 20);
+    for (std::size_t i = 0; i < speckled.pixels().size(); ++i) {
+        const auto shade = static_cast<std::uint8_t>(i * 97 % 256);
+        speckled.pixels()[i] = {shade, static_cast<std::uint8_t>(255 - shade), 128, 255};
+    }
+    const auto light = makeRef<Bitmap>(std::make_shared<Picture>(std::move(speckled)));
+    light->setScale(40);
+    light->setPosition(-500, -100);
+    light->setAlpha(0.3);
+    clip->addChild(light);
 
     SamePicture picture(*game);
     picture.check("at first");
