@@ -32,7 +32,7 @@ void AppTest::TearDown()
 
 void AppTest::start()
 {
-    game = std::make_unique<HeadlessGame>(options, m_now, fileSystem);
+    game = std::make_unique<HeadlessGame>(options, m_now, fileSystem, audio);
     app().fonts().registerFont("TitanOne", "fonts/TitanOne.woff");
     app().fonts().registerFont("ArialBold", "fonts/ArialBold.woff");
 }

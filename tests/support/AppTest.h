@@ -15,6 +15,7 @@
 
 namespace plumwick {
 
+class AudioOutput;
 class DisplayObject;
 class FileSystem;
 
@@ -67,6 +68,8 @@ protected:
     Options options;
     // The disk under the documents, if not the machine's own; set before a start.
     FileSystem* fileSystem = nullptr;
+    // The sound output, if not a silent one; set before a start.
+    AudioOutput* audio = nullptr;
     int expectedErrors = 0;
     std::unique_ptr<HeadlessGame> game;
 

@@ -93,6 +93,7 @@ void CCtrlLevel::build(const CLevelData& levelData, const CSolutionData& solData
     m_gui->init(*m_view, *m_levelDesc);
     m_gameplay->init(*m_view, *m_levelDesc, *m_gui, solData);
     m_loader.reset();
+    CAudioManagerClient::prepareMusic(m_levelDesc->sound);
     m_preparation = CLayerManager::getInstance().prepare(
         {{m_view, Constants::LAYER_GAME}}, {this, [this] {
                                                 if (const auto then = std::exchange(m_afterPreparation, {})) {

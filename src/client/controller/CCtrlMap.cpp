@@ -94,6 +94,7 @@ void CCtrlMap::mapReady()
 
 void CCtrlMap::prepare(Callback<> ready)
 {
+    CAudioManagerClient::prepareMusic(m_currentChapter->sound);
     m_preparation = CLayerManager::getInstance().prepare(
         {{m_view, Constants::LAYER_MAP}, {m_gui->view().clip(), Constants::LAYER_GUI}}, std::move(ready));
 }

@@ -47,6 +47,7 @@ constexpr std::string_view TUTORIALS = "tuto.tuto.xml";
 constexpr std::string_view OPEN_GRAPH = "openGraph.openGraph.xml";
 constexpr std::string_view TIPS = "tips.tips.xml";
 constexpr std::string_view ACHIEVEMENTS = "achievement.achievement.xml";
+constexpr std::string_view SOUNDS = "sound.sound.movie";
 
 constexpr std::array<std::string_view, 17> START_UP_FILES{
     DICTIONARY,
@@ -65,7 +66,7 @@ constexpr std::array<std::string_view, 17> START_UP_FILES{
     "graph.MENU.movie",
     "graph.DIALS.movie",
     "graph.TUTOS_OPTIM.movie",
-    "sound.sound.movie",
+    SOUNDS,
 };
 
 // The two loading steps, and the file that completes the second, move the bar no further.
@@ -132,7 +133,10 @@ void CLoadingManager::addDataSteps()
 
 void CLoadingManager::addServiceSteps()
 {
-    addStep("initSound", [] { CAudioManagerClient::applySettings(); });
+    addStep("initSound", [this] {
+        CAudioManagerClient::applySettings();
+        prepareEffects();
+    });
     addStep("initInfoMobile", [] { CDeviceServices::getInstance().init(); });
     addStep("initGoogleAnalytics", [] { CGoogleAnalytics::getInstance().init(); });
     addStep("initAttribution", [] { CAttribution::getInstance().init(); });
@@ -186,6 +190,14 @@ void CLoadingManager::parseConfigResource()
                    [](XmlNode root) { CConfigResources::getInstance().parseConfig(root); })) {
         reportProblem("the game cannot start without its resource list, " + address);
         app().exit(EXIT_FAILURE);
+    }
+}
+
+void CLoadingManager::prepareEffects() const
+{
+    const LoadedFile* library = CResourceManager::getInstance().getLoader(m_loaderIds.find(SOUNDS)->second);
+    if (library != nullptr && library->movie) {
+        CAudioManagerClient::prepareEffects(*library->movie);
     }
 }
 

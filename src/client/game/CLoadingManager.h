@@ -34,6 +34,7 @@ private:
     static bool parseFile(const std::string& loaderId, std::string_view name, const Parser& parse);
 
     void parseConfigResource();
+    void prepareEffects() const;
     void getProfil();
     void initSocialShare();
     void launchGame();

@@ -57,6 +57,20 @@ void CAudioManagerClient::applySettings()
     sounds().setVolume(DrelSettings::current().SOUND_MUTE == 1 ? 0 : SOUND_VOLUME_MAX, SOUND_GROUP_ID);
 }
 
+void CAudioManagerClient::prepareEffects(const Movie& library)
+{
+    if (Constants::LIBRARY_SFX) {
+        sounds().prepareEffects(library);
+    }
+}
+
+void CAudioManagerClient::prepareMusic(std::string_view name)
+{
+    if (Constants::LIBRARY_MUSIC) {
+        sounds().prepareFromLibrary(name);
+    }
+}
+
 void CAudioManagerClient::playMusic(std::string_view name, double volume, int loops)
 {
     m_currentMusic = std::string(name);

@@ -7,9 +7,14 @@
 
 namespace plumwick {
 
+class Movie;
+
 // The game's one entry for music and sound effects. A sound's name is also its id.
 //
 // Muting works by volume: muted music plays on in silence, and is heard at once when it is switched back on.
+//
+// The effects are readied when the game starts, and a screen readies its music while it is being readied
+// itself, so that the frame in which a sound first plays does not wait for its decoding.
 class CAudioManagerClient {
 public:
     static constexpr std::string_view MUSIC_GROUP_ID = "music_group_id";
@@ -21,6 +26,10 @@ public:
 
     // Sets the two groups' volumes from the player's mute switches.
     static void applySettings();
+
+    // Ready sounds ahead of their first play: the effects of the sound library, or one tune.
+    static void prepareEffects(const Movie& library);
+    static void prepareMusic(std::string_view name);
 
     // Does not stop the music that is playing.
     static void playMusic(std::string_view name, double volume = 1, int loops = 100);

@@ -74,6 +74,20 @@ std::optional<std::string> CSoundManager::playFromLibrary(std::string_view class
     return record.ID;
 }
 
+void CSoundManager::prepareFromLibrary(std::string_view className, std::string_view domain)
+{
+    if (const auto movie = CResourceManager::getInstance().getDefinition(className, domain)) {
+        app().mixer().prepare(movie->sound(className));
+    }
+}
+
+void CSoundManager::prepareEffects(const Movie& library)
+{
+    for (const std::string& name : library.effectNames()) {
+        app().mixer().prepare(library.sound(name));
+    }
+}
+
 std::string CSoundManager::playFromURL(std::string_view url, int loops, double volume, std::string_view group,
                                        std::string_view id)
 {

@@ -13,6 +13,7 @@
 
 namespace plumwick {
 
+class Movie;
 struct Response;
 
 // Plays sounds in named groups, repeats them, and keeps a record of each one that is playing or paused. A
@@ -41,6 +42,11 @@ public:
     std::optional<std::string> playFromLibrary(std::string_view className, int loops = 1, double volume = 1,
                                                std::string_view group = GROUP_DEFAULT,
                                                std::string_view id = {}, std::string_view domain = {});
+    // Readies a sound of a loaded movie ahead of its first play, which then starts at once. Nothing when no
+    // movie has it.
+    void prepareFromLibrary(std::string_view className, std::string_view domain = {});
+    // The same for every effect of the movie.
+    void prepareEffects(const Movie& library);
     // The sound starts when its file has come. One that cannot be loaded is forgotten.
     std::string playFromURL(std::string_view url, int loops = 1, double volume = 1,
                             std::string_view group = GROUP_DEFAULT, std::string_view id = {});

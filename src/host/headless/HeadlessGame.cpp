@@ -68,7 +68,7 @@ struct HeadlessGame::Devices {
     }
 };
 
-HeadlessGame::HeadlessGame(Options options, std::int64_t now, FileSystem* fileSystem)
+HeadlessGame::HeadlessGame(Options options, std::int64_t now, FileSystem* fileSystem, AudioOutput* audio)
     : m_devices(std::make_unique<Devices>())
 {
     m_devices->clock.calendarAtStart = now;
@@ -79,7 +79,7 @@ HeadlessGame::HeadlessGame(Options options, std::int64_t now, FileSystem* fileSy
                                      .http = own.http,
                                      .images = own.images,
                                      .fonts = own.fonts,
-                                     .audio = own.audio,
+                                     .audio = audio != nullptr ? *audio : own.audio,
                                      .system = own.system});
     m_application->outbox().startRecording();
 }

@@ -11,16 +11,18 @@
 
 namespace plumwick {
 
+class AudioOutput;
 class FileSystem;
 class Image;
 
 // An application without a window or audible sound, on a virtual clock: the harness under the driver and
-// under the tests. Time passes only when it is told to.
+// under the tests. Time passes only when it is told to. Its sound goes nowhere, and is not decoded.
 class HeadlessGame {
 public:
-    // `now` is the calendar's time at the start, in milliseconds since 1970. A test may lend a file system of
-    // its own, which must outlive the game.
-    HeadlessGame(Options options, std::int64_t now, FileSystem* fileSystem = nullptr);
+    // `now` is the calendar's time at the start, in milliseconds since 1970. A test may lend a file system
+    // and a sound output of its own, which must outlive the game.
+    HeadlessGame(Options options, std::int64_t now, FileSystem* fileSystem = nullptr,
+                 AudioOutput* audio = nullptr);
     ~HeadlessGame();
 
     Application& application() const { return *m_application; }

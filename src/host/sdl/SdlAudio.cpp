@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace plumwick {
 namespace {
@@ -19,9 +20,9 @@ int mixerVolume(double volume)
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
-void reportUnplayable(const Sound& sound)
+void reportUnplayable(const Sound& sound, std::string_view problem)
 {
-    reportProblem("cannot play " + sound.name() + ": " + SDL_GetError());
+    reportProblem("cannot play " + sound.name() + ": " + std::string(problem));
 }
 
 } // namespace
@@ -32,18 +33,24 @@ SdlAudio::SdlAudio()
         reportProblem(std::string("playing without sound: ") + SDL_GetError());
         return;
     }
+    // The Ogg decoder is loaded and opened here, rather than by the first sound, which may be read on the
+    // decoding thread.
+    Mix_Init(MIX_INIT_OGG);
     m_isOpen = Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES, nullptr, 0) == 0;
     if (!m_isOpen) {
         reportProblem(std::string("playing without sound: ") + SDL_GetError());
+        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     m_channels.resize(Mix_AllocateChannels(Mixer::MAX_CHANNELS));
+    m_decoder.emplace();
 }
 
 SdlAudio::~SdlAudio()
 {
     if (m_isOpen) {
+        m_decoder.reset();
         Mix_HaltChannel(-1);
         m_music.reset();
         m_channels.clear();
@@ -51,6 +58,20 @@ SdlAudio::~SdlAudio()
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void SdlAudio::prepare(const std::shared_ptr<const Sound>& sound)
+{
+    if (m_isOpen && sound != m_tune && !m_effects.contains(sound)) {
+        m_decoder->add(sound);
+    }
+}
+
+void SdlAudio::forget(const Sound& sound)
+{
+    if (m_isOpen) {
+        m_decoder->drop(sound);
     }
 }
 
@@ -66,11 +87,12 @@ AudioOutput::Voice SdlAudio::startTune(const std::shared_ptr<const Sound>& sound
                                        double volume)
 {
     stop(m_tuneVoice);
-    m_music.reset(Mix_LoadMUSType_RW(streamOf(sound->bytes()), MUS_OGG, 1));
+    SdlSoundDecoder::Readied readied = m_decoder->take(sound);
+    m_music = std::move(readied.tune);
     m_tune = sound;
     Mix_VolumeMusic(mixerVolume(volume));
     if (!m_music || Mix_FadeInMusicPos(m_music.get(), -1, 0, position / 1000) != 0) {
-        reportUnplayable(*sound);
+        reportUnplayable(*sound, m_music ? SDL_GetError() : readied.problem);
         return 0;
     }
     m_tuneVoice = ++m_lastVoice;
@@ -97,9 +119,10 @@ Mix_Chunk* SdlAudio::decoded(const std::shared_ptr<const Sound>& sound)
 {
     const auto [entry, isNew] = m_effects.try_emplace(sound);
     if (isNew) {
-        entry->second.reset(Mix_LoadWAV_RW(streamOf(sound->bytes()), 1));
+        SdlSoundDecoder::Readied readied = m_decoder->take(sound);
+        entry->second = std::move(readied.effect);
         if (!entry->second) {
-            reportUnplayable(*sound);
+            reportUnplayable(*sound, readied.problem);
         }
     }
     return entry->second.get();

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "host/sdl/Sdl.h"
+#include "host/sdl/SdlSoundDecoder.h"
 #include "runtime/platform/AudioOutput.h"
 
 #include <SDL_mixer.h>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace plumwick {
 
 // Sound through SDL_mixer: effects on its channels, and one tune at a time as its music. Without an audio
-// device it stays silent.
+// device it stays silent. An effect is decoded once and kept; a tune is decoded while it plays. What is
+// prepared is readied on a thread of its own.
 class SdlAudio : public AudioOutput {
 public:
     SdlAudio();
@@ -19,12 +22,14 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;
 
+    void prepare(const std::shared_ptr<const Sound>& sound) override;
+    void forget(const Sound& sound) override;
     Voice start(const std::shared_ptr<const Sound>& sound, double position, double volume) override;
     void setVolume(Voice voice, double volume) override;
     void stop(Voice voice) override;
 
 private:
-    using Chunk = SdlPointer<Mix_Chunk, Mix_FreeChunk>;
+    using Chunk = SdlSoundDecoder::Chunk;
 
     struct Channel {
         Voice voice = 0;
@@ -38,11 +43,13 @@ private:
     int channelOf(Voice voice) const;
 
     bool m_isOpen = false;
+    // While the device is open.
+    std::optional<SdlSoundDecoder> m_decoder;
     Voice m_lastVoice = 0;
     std::map<std::shared_ptr<const Sound>, Chunk> m_effects;
     std::vector<Channel> m_channels;
     std::shared_ptr<const Sound> m_tune;
-    SdlPointer<Mix_Music, Mix_FreeMusic> m_music;
+    SdlSoundDecoder::Music m_music;
     Voice m_tuneVoice = 0;
 };
 

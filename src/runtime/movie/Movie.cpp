@@ -113,6 +113,17 @@ std::vector<std::string> Movie::symbolNames() const
     return names;
 }
 
+std::vector<std::string> Movie::effectNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, definition] : m_definition->sounds) {
+        if (!definition.streamed) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
 Ref<DisplayObject> Movie::create(std::string_view name) const
 {
     const auto found = m_definition->symbols.find(name);

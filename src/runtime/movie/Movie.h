@@ -27,6 +27,8 @@ public:
     // Whether it has a symbol or a sound of that name.
     bool defines(std::string_view name) const;
     std::vector<std::string> symbolNames() const;
+    // Of its sounds that are not streamed.
+    std::vector<std::string> effectNames() const;
 
     // A new instance of a symbol, or nothing.
     Ref<DisplayObject> create(std::string_view name) const;

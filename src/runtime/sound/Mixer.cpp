@@ -18,6 +18,30 @@ Mixer::~Mixer()
     for (const auto& channel : m_channels) {
         m_output.stop(channel->m_voice);
     }
+    for (const auto& tune : m_readyTunes) {
+        m_output.forget(*tune);
+    }
+}
+
+void Mixer::prepare(const std::shared_ptr<const Sound>& sound)
+{
+    if (!sound || isPlaying(*sound) || std::ranges::find(m_readyTunes, sound) != m_readyTunes.end()) {
+        return;
+    }
+    m_output.prepare(sound);
+    if (sound->isStreamed()) {
+        m_readyTunes.push_back(sound);
+    }
+    if (m_readyTunes.size() > READY_TUNES) {
+        m_output.forget(*m_readyTunes.front());
+        m_readyTunes.erase(m_readyTunes.begin());
+    }
+}
+
+bool Mixer::isPlaying(const Sound& sound) const
+{
+    return std::ranges::any_of(
+        m_channels, [&](const auto& channel) { return channel->isPlaying() && &channel->sound() == &sound; });
 }
 
 Ref<SoundChannel> Mixer::play(const std::shared_ptr<const Sound>& sound, double position, double volume)
@@ -27,6 +51,7 @@ Ref<SoundChannel> Mixer::play(const std::shared_ptr<const Sound>& sound, double 
         return nullptr;
     }
     position = std::clamp(position, 0.0, sound->length());
+    std::erase(m_readyTunes, sound);
     auto channel = makeRef<SoundChannel>(*this, sound, position, volume);
     if (m_ending != nullptr && m_ending->m_sound == sound && sound->isStreamed() && position == 0) {
         // The voice is already on its way round again.
