@@ -5,8 +5,10 @@
 #include "support/AppTest.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 namespace plumwick {
 namespace {
@@ -28,12 +30,26 @@ protected:
                                        name.starts_with("zic_"));
     }
 
+    // A tune is started on the decoding thread, a little later.
+    static bool comesToPlay(const Sound& tune)
+    {
+        for (int waited = 0; waited < 2000; ++waited) {
+            if (Mix_PlayingMusic() != 0 &&
+                std::abs(Mix_MusicDuration(nullptr) - tune.length() / 1000) < 0.01) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
     // Its voice is stopped again.
     static bool plays(SdlAudio& audio, const std::shared_ptr<const Sound>& sound)
     {
         const AudioOutput::Voice voice = audio.start(sound, 0, 1);
+        const bool plays = voice != 0 && (!sound->isStreamed() || comesToPlay(*sound));
         audio.stop(voice);
-        return voice != 0;
+        return plays;
     }
 
     std::vector<std::string> names;
@@ -63,16 +79,21 @@ TEST_F(SdlAudioTest, PreparingReturnsAtOnceAndEverySoundPlaysWhereverItsReadying
     }
 }
 
-TEST_F(SdlAudioTest, ATuneThatWasLetGoOfStillPlays)
+TEST_F(SdlAudioTest, ATuneStoppedBeforeItStartedIsNeverHeardAndOneLetGoOfStillPlays)
 {
     SdlAudio audio;
     const auto tune = soundOf("zic_map_1.ogg");
     const auto other = soundOf("zic_map_2.ogg");
+    audio.stop(audio.start(tune, 0, 1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+
     audio.prepare(tune);
     audio.prepare(other);
     audio.forget(*tune);
     audio.forget(*other);
     EXPECT_TRUE(plays(audio, tune));
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
     audio.prepare(other);
     EXPECT_TRUE(plays(audio, other));
 }

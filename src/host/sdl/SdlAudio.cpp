@@ -20,11 +20,6 @@ int mixerVolume(double volume)
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
-void reportUnplayable(const Sound& sound, std::string_view problem)
-{
-    reportProblem("cannot play " + sound.name() + ": " + std::string(problem));
-}
-
 } // namespace
 
 SdlAudio::SdlAudio()
@@ -52,7 +47,6 @@ SdlAudio::~SdlAudio()
     if (m_isOpen) {
         m_decoder.reset();
         Mix_HaltChannel(-1);
-        m_music.reset();
         m_channels.clear();
         m_effects.clear();
         Mix_CloseAudio();
@@ -87,14 +81,9 @@ AudioOutput::Voice SdlAudio::startTune(const std::shared_ptr<const Sound>& sound
                                        double volume)
 {
     stop(m_tuneVoice);
-    SdlSoundDecoder::Readied readied = m_decoder->take(sound);
-    m_music = std::move(readied.tune);
     m_tune = sound;
     Mix_VolumeMusic(mixerVolume(volume));
-    if (!m_music || Mix_FadeInMusicPos(m_music.get(), -1, 0, position / 1000) != 0) {
-        reportUnplayable(*sound, m_music ? SDL_GetError() : readied.problem);
-        return 0;
-    }
+    m_decoder->startTune(sound, position / 1000);
     m_tuneVoice = ++m_lastVoice;
     return m_tuneVoice;
 }
@@ -122,7 +111,7 @@ Mix_Chunk* SdlAudio::decoded(const std::shared_ptr<const Sound>& sound)
         SdlSoundDecoder::Readied readied = m_decoder->take(sound);
         entry->second = std::move(readied.effect);
         if (!entry->second) {
-            reportUnplayable(*sound, readied.problem);
+            SdlSoundDecoder::reportUnplayable(*sound, readied.problem);
         }
     }
     return entry->second.get();
@@ -146,7 +135,7 @@ void SdlAudio::setVolume(Voice voice, double volume)
 void SdlAudio::stop(Voice voice)
 {
     if (voice != 0 && voice == m_tuneVoice) {
-        m_music.reset();
+        m_decoder->stopTune();
         m_tune.reset();
         m_tuneVoice = 0;
     } else if (const int index = channelOf(voice); index >= 0) {

@@ -14,7 +14,7 @@ namespace plumwick {
 
 // Sound through SDL_mixer: effects on its channels, and one tune at a time as its music. Without an audio
 // device it stays silent. An effect is decoded once and kept; a tune is decoded while it plays. What is
-// prepared is readied on a thread of its own.
+// prepared is readied on a thread of its own, which also starts the tunes.
 class SdlAudio : public AudioOutput {
 public:
     SdlAudio();
@@ -49,7 +49,6 @@ private:
     std::map<std::shared_ptr<const Sound>, Chunk> m_effects;
     std::vector<Channel> m_channels;
     std::shared_ptr<const Sound> m_tune;
-    SdlSoundDecoder::Music m_music;
     Voice m_tuneVoice = 0;
 };
 

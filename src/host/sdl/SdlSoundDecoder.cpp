@@ -1,8 +1,10 @@
 #include "host/sdl/SdlSoundDecoder.h"
 
+#include "runtime/core/Report.h"
 #include "runtime/sound/Sound.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace plumwick {
 
@@ -17,8 +19,6 @@ void SdlSoundDecoder::add(const std::shared_ptr<const Sound>& sound)
         m_queue.push_back(sound.get());
         m_changed.notify_all();
     }
-    // SDL frees what it keeps for each thread, such as its error, only for threads of its own.
-    SDL_TLSCleanup();
 }
 
 SdlSoundDecoder::Readied SdlSoundDecoder::take(const std::shared_ptr<const Sound>& sound)
@@ -74,27 +74,86 @@ SdlSoundDecoder::Readied SdlSoundDecoder::ready(const Sound& sound)
     return readied;
 }
 
+void SdlSoundDecoder::startTune(const std::shared_ptr<const Sound>& tune, double seconds)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_tuneToStart = Turn{.sound = tune, .startAt = seconds};
+    m_changed.notify_all();
+}
+
+void SdlSoundDecoder::stopTune()
+{
+    Playing stopped;
+    const std::scoped_lock lock(m_mutex);
+    m_tuneToStart.reset();
+    m_startCancelled = m_startingTune;
+    // Freed outside the lock, which halts it.
+    std::swap(stopped, m_playing);
+}
+
+void SdlSoundDecoder::reportUnplayable(const Sound& sound, std::string_view problem)
+{
+    reportProblem("cannot play " + sound.name() + ": " + std::string(problem));
+}
+
 void SdlSoundDecoder::work(const std::stop_token& stop)
 {
-    std::unique_lock lock(m_mutex);
-    while (m_changed.wait(lock, stop, [this] { return !m_queue.empty(); })) {
-        Entry& entry = m_entries.at(m_queue.front());
-        m_queue.pop_front();
-        entry.state = State::UNDER_WAY;
-        const std::shared_ptr<const Sound> sound = entry.sound;
-        lock.unlock();
-        Readied readied = ready(*sound);
-        lock.lock();
-        entry.state = State::READY;
-        if (entry.dropped) {
-            m_entries.erase(sound.get());
+    while (const std::optional<Turn> turn = next(stop)) {
+        if (turn->startAt) {
+            play(*turn);
         } else {
-            entry.readied = std::move(readied);
+            Readied readied = ready(*turn->sound);
+            // If it was let go of meanwhile, it is freed with `readied`, outside the lock.
+            finish(*turn->sound, readied);
         }
-        m_changed.notify_all();
     }
     // SDL frees what it keeps for each thread, such as its error, only for threads of its own.
     SDL_TLSCleanup();
+}
+
+std::optional<SdlSoundDecoder::Turn> SdlSoundDecoder::next(const std::stop_token& stop)
+{
+    std::unique_lock lock(m_mutex);
+    const auto hasWork = [this] { return m_tuneToStart || !m_queue.empty(); };
+    if (!m_changed.wait(lock, stop, hasWork) || stop.stop_requested()) {
+        return std::nullopt;
+    }
+    if (m_tuneToStart) {
+        m_startingTune = true;
+        return std::exchange(m_tuneToStart, std::nullopt);
+    }
+    Entry& entry = m_entries.at(m_queue.front());
+    m_queue.pop_front();
+    entry.state = State::UNDER_WAY;
+    return Turn{.sound = entry.sound};
+}
+
+void SdlSoundDecoder::finish(const Sound& sound, Readied& readied)
+{
+    const std::scoped_lock lock(m_mutex);
+    const auto found = m_entries.find(&sound);
+    if (found->second.dropped) {
+        m_entries.erase(found);
+    } else {
+        found->second.readied = std::move(readied);
+        found->second.state = State::READY;
+    }
+    m_changed.notify_all();
+}
+
+void SdlSoundDecoder::play(const Turn& turn)
+{
+    Readied readied = take(turn.sound);
+    Playing started{.sound = turn.sound, .music = std::move(readied.tune)};
+    if (!started.music || Mix_FadeInMusicPos(started.music.get(), -1, 0, *turn.startAt) != 0) {
+        reportUnplayable(*turn.sound, started.music ? std::string_view(SDL_GetError()) : readied.problem);
+    }
+    const std::scoped_lock lock(m_mutex);
+    m_startingTune = false;
+    if (!std::exchange(m_startCancelled, false)) {
+        // What played before, if anything, goes outside the lock.
+        std::swap(started, m_playing);
+    }
 }
 
 } // namespace plumwick
