@@ -8,11 +8,14 @@
 #include "client/controller/CCtrlMyData.h"
 #include "client/data/CLevelDescClient.h"
 #include "client/display/map/MapSlot.h"
+#include "client/sound/CAudioManagerClient.h"
 #include "client/tuto/CTutoManager.h"
+#include "framework/resources/CResourceManager.h"
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlImageCodec.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/PackedFiles.h"
+#include "runtime/movie/Movie.h"
 #include "runtime/sound/Sound.h"
 #include "support/BoardPlayer.h"
 #include "support/CampaignPlayer.h"
@@ -22,8 +25,11 @@
 #include "support/TempDirectory.h"
 #include "support/VirtualDisplay.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -229,24 +235,125 @@ TEST_F(Benchmark, OneLevelManyTimes)
                        memory.at(2), (memory.at(2) / memory.at(0) - 1) * 100));
 }
 
-TEST_F(Benchmark, FirstUseOfASound)
-{
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SdlAudio audio;
-    double longest = 0;
-    for (const auto& file :
-         std::filesystem::directory_iterator(options.dataDirectory + "/resource/master/sounds")) {
-        const std::string name = file.path().filename();
-        AudioOutput::Voice voice = 0;
-        longest = std::max(
-            longest, millisecondsFor([&] {
-                const std::string bytes = app().packedFiles().read("resource/master/sounds/" + name);
-                voice = audio.start(std::make_shared<Sound>(name, bytes, name.starts_with("zic_")), 0, 1);
-            }));
-        ASSERT_NE(voice, 0) << name;
-        audio.stop(voice);
+// The loudspeaker of the window program, through SDL's silent driver, which decodes as a real one does. It
+// times the game's calls.
+class TimedAudio : public AudioOutput {
+public:
+    TimedAudio()
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        m_audio.emplace();
     }
-    report("Longest first use of a tune or an effect", fmt::format("{:.1f} ms", longest));
+
+    void prepare(const std::shared_ptr<const Sound>& sound) override
+    {
+        longestPreparation = std::max(longestPreparation, millisecondsFor([&] { m_audio->prepare(sound); }));
+    }
+    void forget(const Sound& sound) override { m_audio->forget(sound); }
+    Voice start(const std::shared_ptr<const Sound>& sound, double position, double volume) override
+    {
+        Voice voice = 0;
+        const double asked = realMilliseconds();
+        const double time = millisecondsFor([&] { voice = m_audio->start(sound, position, volume); });
+        firstStarts.try_emplace(sound->name(), time);
+        if (sound->isStreamed()) {
+            waitUntilHeard(*sound);
+            longestTuneDelay = std::max(longestTuneDelay, realMilliseconds() - asked);
+        }
+        return voice;
+    }
+    void setVolume(Voice voice, double volume) override { m_audio->setVolume(voice, volume); }
+    void stop(Voice voice) override { m_audio->stop(voice); }
+
+    // The longest first start of the tunes or of the effects.
+    double longestFirstStart(bool ofTunes) const
+    {
+        double longest = 0;
+        for (const auto& [name, time] : firstStarts) {
+            longest = name.starts_with("zic_") == ofTunes ? std::max(longest, time) : longest;
+        }
+        return longest;
+    }
+
+    // Every effect of the game, each read anew, so that it is decoded in the call as all were before.
+    double longestUnreadiedEffect(const std::string& folder)
+    {
+        double longest = 0;
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            const std::string name = file.path().filename();
+            if (name.starts_with("zic_")) {
+                continue;
+            }
+            Voice voice = 0;
+            longest = std::max(longest, millisecondsFor([&] {
+                                   const std::string bytes =
+                                       app().packedFiles().read("resource/master/sounds/" + name);
+                                   voice = m_audio->start(std::make_shared<Sound>(name, bytes, false), 0, 1);
+                               }));
+            EXPECT_NE(voice, 0) << name;
+            m_audio->stop(voice);
+        }
+        return longest;
+    }
+
+    std::map<std::string, double> firstStarts;
+    double longestPreparation = 0;
+    // From the call that starts a tune until it plays.
+    double longestTuneDelay = 0;
+
+private:
+    // A tune starts on the decoding thread.
+    static void waitUntilHeard(const Sound& tune)
+    {
+        const auto plays = [&] {
+            return Mix_PlayingMusic() != 0 &&
+                   std::abs(Mix_MusicDuration(nullptr) - tune.length() / 1000) < 0.01;
+        };
+        for (int waited = 0; waited < 1000 && !plays(); ++waited) {
+            std::this_thread::sleep_for(100us);
+        }
+    }
+
+    std::optional<SdlAudio> m_audio;
+};
+
+class SoundBenchmark : public Benchmark {
+protected:
+    SoundBenchmark() { audio = &timedAudio; }
+
+    TimedAudio timedAudio;
+};
+
+// Level 1 and the way to it and back, at the pace of the window program, so that the decoding thread has the
+// time it has there; then every effect that has not been heard.
+TEST_F(SoundBenchmark, FirstUseOfASound)
+{
+    const double unreadied =
+        timedAudio.longestUnreadiedEffect(options.dataDirectory + "/resource/master/sounds");
+    const double start = realMilliseconds();
+    game->setFrameWatcher([&] {
+        const double due = start + game->frameCount() * 1000.0 / Stage::FRAMES_PER_SECOND;
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(due - realMilliseconds()));
+    });
+    launch();
+    player.winNextLevel();
+    game->setFrameWatcher({});
+    const auto library = CResourceManager::getInstance().getDefinition("gui_click_1");
+    for (const std::string& name : library->effectNames()) {
+        turn([&] {
+            CAudioManagerClient::playSFX(name);
+            CAudioManagerClient::stopFx(name);
+        });
+    }
+    ASSERT_EQ(timedAudio.firstStarts.size(), library->effectNames().size() + 2);
+
+    report("Longest first use of an effect decoded in its frame, as before",
+           fmt::format("{:.1f} ms", unreadied));
+    report("Longest first start of a tune, of an effect, and of a readying, in the game",
+           fmt::format("{:.2f} ms, {:.2f} ms and {:.2f} ms", timedAudio.longestFirstStart(true),
+                       timedAudio.longestFirstStart(false), timedAudio.longestPreparation));
+    report("Longest wait from the start of a tune until it plays",
+           fmt::format("{:.1f} ms", timedAudio.longestTuneDelay));
 }
 
 // The real window program on a virtual display large enough for the largest size, drawing through OpenGL,
