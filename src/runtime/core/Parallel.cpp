@@ -8,7 +8,7 @@
 
 namespace plumwick {
 
-void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work)
+void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work, std::size_t threads)
 {
     std::atomic<std::size_t> next = 0;
     const auto takeTurns = [&] {
@@ -16,10 +16,10 @@ void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>
             work(index);
         }
     };
-    const std::size_t threads =
-        count > 1 ? std::min<std::size_t>(count, std::thread::hardware_concurrency()) : 1;
+    const std::size_t cores = threads > 0 ? threads : std::thread::hardware_concurrency();
+    const std::size_t used = count > 1 ? std::min(count, cores) : 1;
     std::vector<std::future<void>> others;
-    for (std::size_t i = 1; i < threads; ++i) {
+    for (std::size_t i = 1; i < used; ++i) {
         others.push_back(std::async(std::launch::async, takeTurns));
     }
     takeTurns();

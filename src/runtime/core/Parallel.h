@@ -5,8 +5,10 @@
 
 namespace plumwick {
 
-// Calls `work` with every index below `count`, on as many cores as help, and waits for all of it. What a call
-// throws is thrown here. Only for work that shares nothing: the rest of the runtime knows of one thread.
-void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work);
+// Calls `work` with every index below `count`, on as many cores as help, at most `threads` of them if given,
+// and waits for all of it. What a call throws is thrown here. Only for work that shares nothing: the rest of
+// the runtime knows of one thread.
+void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work,
+                       std::size_t threads = 0);
 
 } // namespace plumwick

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "runtime/graphics/Geometry.h"
+#include "runtime/graphics/PixelBuffer.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace plumwick {
+
+struct Brush;
+struct PixelTexture;
+
+// One drawing of a frame, worked out once and then painted into any band of the target: the value it gives a
+// pixel depends only on where the pixel is, so that a drawing cut into pieces, by a clip or into bands, shows
+// no seam.
+//
+// A pixel is covered when its centre lies in the drawing. An upright picture is sampled at the centre,
+// nearest where it is not stretched, so that it lands on whole pixels; a turned one has soft edges, from how
+// far the centre lies inside each of them.
+class PixelDraw {
+public:
+    // Whole pixels from `left` and `top` up to, without, `right` and `bottom`.
+    struct Box {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+
+        bool empty() const { return left >= right || top >= bottom; }
+        double area() const { return empty() ? 0 : 1.0 * (right - left) * (bottom - top); }
+        Box intersected(const Box& other) const;
+    };
+
+    // Nothing when nothing of it shows in `target`.
+    static std::optional<PixelDraw> ofImage(const PixelTexture& texture, const Rect& source, const Rect& area,
+                                            const Brush& brush, const Box& target);
+    static std::optional<PixelDraw> ofFill(const Rect& area, const Brush& brush, const Box& target);
+
+    // The pixels it may change.
+    const Box& bounds() const { return m_bounds; }
+    // Roughly how long it takes, in nanoseconds.
+    double cost() const;
+
+    void paint(const PixelBuffer& target, const Box& band) const;
+
+private:
+    enum class Kind { FILL, COPY, STRETCH, TURN };
+
+    // Factors of 256 for each channel and the alpha.
+    struct Shade {
+        std::uint32_t red = 256;
+        std::uint32_t green = 256;
+        std::uint32_t blue = 256;
+        std::uint32_t alpha = 256;
+
+        bool isPlain() const { return alpha == 256 && isWhite(); }
+        bool isWhite() const { return red == alpha && green == alpha && blue == alpha; }
+        std::uint32_t applied(std::uint32_t pixel) const;
+    };
+
+    // A turned drawing's edges along one row: which pixels it touches, and which it covers whole.
+    struct Span {
+        int first = 0;
+        int end = 0;
+        int fullFirst = 0;
+        int fullEnd = 0;
+    };
+
+    PixelDraw(Kind kind, const PixelTexture* texture, const Box& bounds, const Brush& brush);
+    bool setTurn(const Rect& source, const Matrix& toSource);
+
+    void copy(const PixelBuffer& target, const Box& box) const;
+    void stretch(const PixelBuffer& target, const Box& box) const;
+    void fillUpright(const PixelBuffer& target, const Box& box) const;
+    void turn(const PixelBuffer& target, const Box& box) const;
+    template <class Sample>
+    void turnWith(const PixelBuffer& target, const Box& box, const Shade& shade, Sample sample) const;
+    Span spanOf(int y) const;
+    std::uint32_t coverageAt(double x, double y) const;
+
+    Kind m_kind;
+    // Nothing for a fill.
+    const PixelTexture* m_texture;
+    Box m_bounds;
+    Shade m_shade;
+    // For a fill, premultiplied.
+    std::uint32_t m_colour = 0;
+    bool m_smooth = false;
+    bool m_opaque = false;
+    // From a pixel of the target to the source, in the texture's pixels or, for a fill, the area's units.
+    Matrix m_toSource;
+    // For a copy: where the texture's corner lies on the target.
+    int m_offsetX = 0;
+    int m_offsetY = 0;
+    // For a turn: the source's edges, and how far the source moves for a pixel of the target across each.
+    Rect m_source;
+    double m_acrossU = 1;
+    double m_acrossV = 1;
+    // For a turn, in 32.32 fixed point: where a pixel samples the source, `origin + x * step + y * down`.
+    struct Fixed {
+        std::int64_t origin = 0;
+        std::int64_t step = 0;
+        std::int64_t down = 0;
+
+        std::int64_t at(int x, int y) const { return origin + x * step + y * down; }
+    };
+    Fixed m_u;
+    Fixed m_v;
+};
+
+} // namespace plumwick

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "runtime/graphics/Painter.h"
+#include "runtime/graphics/PixelBuffer.h"
+#include "runtime/graphics/PixelDraw.h"
+
+#include <vector>
+
+namespace plumwick {
+
+// Paints with the processor into rows of 32-bit pixels, such as a window's own. It takes down what is drawn,
+// and paints it all in `finish`: a large frame in bands of the target, side by side on a few cores, a small
+// one at once on this thread. It keeps no canvases, since its target keeps its pixels anyway.
+class PixelPainter : public Painter {
+public:
+    // At most so many threads paint a frame.
+    explicit PixelPainter(std::size_t threads = 4) : m_threads(threads) {}
+
+    // It must hold until `finish`.
+    void setTarget(const PixelBuffer& target);
+    const PixelBuffer& target() const { return m_target; }
+
+    void clear(Colour colour);
+    // The image must live until `finish`.
+    void drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush) override;
+    void fill(const Rect& area, const Brush& brush) override;
+    // Makes the painter's copy of its pixels.
+    void prepare(const Image& image) override;
+
+    // Paints all that was drawn since the last time, and waits for it.
+    void finish();
+
+private:
+    void add(std::optional<PixelDraw> draw);
+    PixelDraw::Box targetBox() const { return {0, 0, m_target.width, m_target.height}; }
+
+    std::size_t m_threads;
+    PixelBuffer m_target;
+    std::vector<PixelDraw> m_draws;
+    double m_cost = 0;
+};
+
+} // namespace plumwick

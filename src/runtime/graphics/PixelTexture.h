@@ -1,0 +1,27 @@
+#pragma once
+
+#include "runtime/graphics/Image.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace plumwick {
+
+// An image's pixels as a `PixelPainter` reads them: rows of 0xAARRGGBB, premultiplied, as the targets are. It
+// stays when the image drops its own pixels.
+struct PixelTexture : Image::Texture {
+    explicit PixelTexture(const Image& image);
+
+    // The painter's copy of the image, made if it has none yet. Nothing for an image without pixels whose
+    // copy is gone.
+    static const PixelTexture* of(const Image& image);
+
+    const std::uint32_t* row(int y) const { return texels.data() + static_cast<std::size_t>(y) * width; }
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> texels;
+    bool opaque = true;
+};
+
+} // namespace plumwick
