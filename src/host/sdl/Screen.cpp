@@ -96,8 +96,12 @@ Screen::Screen(PixelSize stageSize, Kind kind, Options::Renderer renderer)
         SDL_SetWindowMinimumSize(m_window.get(), SMALLEST_WINDOW, SMALLEST_WINDOW);
         SDL_ShowWindow(m_window.get());
     }
-    m_painter = std::make_unique<SdlPainter>(*m_renderer);
-    m_painter->warmUp();
+    if (paintsOnProcessor()) {
+        m_windowPixels = std::make_unique<WindowPixels>(*m_window);
+    } else {
+        m_painter = std::make_unique<SdlPainter>(*m_renderer);
+        m_painter->warmUp();
+    }
 }
 
 void Screen::openRenderer(Options::Renderer renderer)
@@ -110,14 +114,8 @@ void Screen::openRenderer(Options::Renderer renderer)
         m_renderer.reset();
     }
     if (!m_renderer) {
-        // Whatever driver the environment names.
-        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+        // The window's own pixels, not a texture of a renderer that SDL would make for them.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
-        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
-    }
-    if (!m_renderer) {
-        throwSdlError("cannot draw");
     }
 }
 
@@ -126,10 +124,22 @@ void Screen::setIcon(const Image& icon)
     SDL_SetWindowIcon(m_window.get(), toSurface(icon).get());
 }
 
+Painter& Screen::painter()
+{
+    if (paintsOnProcessor()) {
+        return m_pixelPainter;
+    }
+    return *m_painter;
+}
+
 PixelSize Screen::outputSize() const
 {
     PixelSize size;
-    SDL_GetRendererOutputSize(m_renderer.get(), &size.width, &size.height);
+    if (paintsOnProcessor()) {
+        SDL_GetWindowSizeInPixels(m_window.get(), &size.width, &size.height);
+    } else {
+        SDL_GetRendererOutputSize(m_renderer.get(), &size.width, &size.height);
+    }
     return size;
 }
 
@@ -160,20 +170,29 @@ Point Screen::toStage(Point inWindow) const
 
 void Screen::draw(Stage& stage)
 {
-    m_painter->clear(BAR_COLOUR);
-    if (m_painter->joinsPiecesSeamlessly()) {
-        DrawList list(*m_painter);
-        stage.render(list, view());
-        list.flush();
-    } else {
-        stage.render(*m_painter, view());
+    if (paintsOnProcessor()) {
+        m_windowPixels->fetch();
+        m_pixelPainter.setTarget(m_windowPixels->buffer());
+    }
+    drawInto(painter(), stage);
+}
+
+void Screen::drawInto(Painter& painter, Stage& stage)
+{
+    const Rect whole = outputRect();
+    DrawList list(painter);
+    list.fill(whole, {.clip = whole, .tint = BAR_COLOUR});
+    stage.render(list, view());
+    list.flush();
+    if (paintsOnProcessor()) {
+        m_pixelPainter.finish();
     }
 }
 
 void Screen::paint(Stage& stage)
 {
-    if (m_painter->isSoftware()) {
-        paintChanges(stage);
+    if (paintsOnProcessor()) {
+        paintIntoWindow(stage);
     } else {
         paintIntoFrame(stage);
     }
@@ -205,7 +224,7 @@ void Screen::paintIntoFrame(Stage& stage)
         stage.requestDrawing();
     }
     m_painter->setBaseTarget(frame);
-    paintChanges(stage);
+    paintChanges(*m_painter, stage);
     m_painter->setBaseTarget(nullptr);
     SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(m_renderer.get(), frame, nullptr, nullptr);
@@ -214,59 +233,67 @@ void Screen::paintIntoFrame(Stage& stage)
     }
 }
 
-// The window's pixels stay as they were painted, so the rest of them is still right.
-void Screen::paintChanges(Stage& stage)
+// The window's pixels stay as they were painted, so only the changed parts of them are painted and sent.
+void Screen::paintIntoWindow(Stage& stage)
 {
-    const Damage damage = stage.takeDamage(view(), outputRect());
+    // New pixels, as after a resize, hold nothing yet.
+    if (m_windowPixels->fetch()) {
+        stage.requestDrawing();
+    }
+    m_pixelPainter.setTarget(m_windowPixels->buffer());
+    const Damage damage = paintChanges(m_pixelPainter, stage);
+    m_pixelPainter.finish();
+    m_windowPixels->send(damage);
+}
+
+// The rest of the target is still right.
+Damage Screen::paintChanges(Painter& painter, Stage& stage)
+{
+    Damage damage = stage.takeDamage(view(), outputRect());
+    DrawList list(painter);
     for (const Rect& rect : damage.rects()) {
-        m_painter->fill(rect, {.clip = rect, .tint = BAR_COLOUR});
+        list.fill(rect, {.clip = rect, .tint = BAR_COLOUR});
     }
-    if (m_painter->joinsPiecesSeamlessly()) {
-        DrawList list(*m_painter);
-        RegionPainter changedParts(list, damage);
-        stage.render(changedParts, view(), &damage);
-        list.flush();
-        return;
-    }
-    RegionPainter changedParts(*m_painter, damage);
+    RegionPainter changedParts(list, damage);
     stage.render(changedParts, view(), &damage);
-    SDL_RenderFlush(m_renderer.get());
-    std::vector<SDL_Rect> rects;
-    for (const Rect& rect : damage.rects()) {
-        rects.push_back({static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
-                         static_cast<int>(rect.height)});
-    }
-    if (!rects.empty()) {
-        SDL_UpdateWindowSurfaceRects(m_window.get(), rects.data(), static_cast<int>(rects.size()));
-    }
+    list.flush();
+    return damage;
+}
+
+const PixelBuffer& Screen::paintBeside()
+{
+    const PixelSize size = outputSize();
+    m_besidePixels.resize(static_cast<std::size_t>(size.width) * size.height);
+    m_besideBuffer = {m_besidePixels.data(), size.width, size.height, size.width};
+    m_pixelPainter.setTarget(m_besideBuffer);
+    return m_besideBuffer;
 }
 
 // Beside the window where the window's own pixels are what the next painting of changes paints over.
 void Screen::drawAlone(const Image& image)
 {
-    if (m_painter->isSoftware()) {
-        m_painter->setBaseTarget(windowSizedTexture(m_beside));
+    if (paintsOnProcessor()) {
+        paintBeside();
     }
-    m_painter->clear(BAR_COLOUR);
-    m_painter->drawImage(image, image.rect(), image.rect(), {.clip = image.rect()});
-    if (m_painter->isSoftware()) {
-        finish();
-        m_painter->setBaseTarget(nullptr);
+    const Rect whole = outputRect();
+    painter().fill(whole, {.clip = whole, .tint = BAR_COLOUR});
+    painter().drawImage(image, image.rect(), image.rect(), {.clip = image.rect()});
+    if (paintsOnProcessor()) {
+        m_pixelPainter.finish();
     }
 }
 
 void Screen::present()
 {
-    if (m_painter->isSoftware()) {
-        SDL_RenderFlush(m_renderer.get());
-        SDL_UpdateWindowSurface(m_window.get());
-    } else {
-        SDL_RenderPresent(m_renderer.get());
-    }
+    SDL_RenderPresent(m_renderer.get());
 }
 
 void Screen::finish()
 {
+    // The painter on the processor is done when it returns.
+    if (paintsOnProcessor()) {
+        return;
+    }
     const SDL_Rect corner{0, 0, 1, 1};
     Pixel pixel{};
     SDL_RenderReadPixels(m_renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, pixel.data(), sizeof pixel);
@@ -274,15 +301,39 @@ void Screen::finish()
 
 Image Screen::drawnWhole(Stage& stage)
 {
+    if (paintsOnProcessor()) {
+        const PixelBuffer& beside = paintBeside();
+        drawInto(m_pixelPainter, stage);
+        return imageOf(beside);
+    }
     m_painter->setBaseTarget(windowSizedTexture(m_beside));
-    draw(stage);
+    drawInto(*m_painter, stage);
     Image image = readPixels();
     m_painter->setBaseTarget(nullptr);
     return image;
 }
 
+Image Screen::imageOf(const PixelBuffer& pixels)
+{
+    Image image(pixels.width, pixels.height);
+    for (int y = 0; y < pixels.height; ++y) {
+        const std::uint32_t* row = pixels.row(y);
+        for (int x = 0; x < pixels.width; ++x) {
+            image.at(x, y) = {static_cast<std::uint8_t>(row[x] >> 16), static_cast<std::uint8_t>(row[x] >> 8),
+                              static_cast<std::uint8_t>(row[x]), 255};
+        }
+    }
+    return image;
+}
+
 Image Screen::readPixels()
 {
+    if (paintsOnProcessor()) {
+        if (m_windowPixels->buffer().empty()) {
+            m_windowPixels->fetch();
+        }
+        return imageOf(m_windowPixels->buffer());
+    }
     const PixelSize size = outputSize();
     Image image(size.width, size.height);
     if (SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(),

@@ -2,9 +2,13 @@
 
 #include "host/sdl/Sdl.h"
 #include "host/sdl/SdlPainter.h"
+#include "host/sdl/WindowPixels.h"
 #include "runtime/Options.h"
+#include "runtime/graphics/PixelPainter.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace plumwick {
 
@@ -14,8 +18,8 @@ class Stage;
 //
 // Only what changed is painted, into pixels that stay from one frame to the next. Through OpenGL they are a
 // texture of the window's size, copied whole to the window in each frame. Where OpenGL runs on the processor,
-// or there is none, SDL's software renderer paints into the window's own pixels, and only the changed parts
-// of them are sent to the display.
+// or there is none, a `PixelPainter` paints into the window's own pixels, and only the changed parts of them
+// are sent to the display.
 class Screen {
 public:
     enum class Kind { WINDOW, OFFSCREEN };
@@ -25,15 +29,12 @@ public:
 
     SDL_Window& window() const { return *m_window; }
     void setIcon(const Image& icon);
-    // Whether only what changed reaches the display.
-    bool sendsOnlyChanges() const { return m_painter->isSoftware(); }
 
     // Everything anew, without the caches.
     void draw(Stage& stage);
     // As the window shows it: only what changed, painted and presented.
     void paint(Stage& stage);
     void drawAlone(const Image& image);
-    void present();
     // Waits until all drawing has been carried out.
     void finish();
     // What the window shows.
@@ -52,24 +53,40 @@ private:
         ~Video();
     };
 
+    // Through OpenGL, unless it runs on the processor, is missing or is not wanted.
     void openRenderer(Options::Renderer renderer);
+    bool paintsOnProcessor() const { return m_renderer == nullptr; }
+    Painter& painter();
     PixelSize outputSize() const;
     Rect outputRect() const;
     Matrix view() const;
-    void paintChanges(Stage& stage);
+    void drawInto(Painter& painter, Stage& stage);
+    // Returns what it painted.
+    Damage paintChanges(Painter& painter, Stage& stage);
+    void paintIntoWindow(Stage& stage);
     void paintIntoFrame(Stage& stage);
+    void present();
     // A texture for the whole window, painted into; the old one when it still fits.
     SDL_Texture* windowSizedTexture(SdlPointer<SDL_Texture, SDL_DestroyTexture>& texture);
+    // Pixels of the window's size beside the window, painted into.
+    const PixelBuffer& paintBeside();
+    static Image imageOf(const PixelBuffer& pixels);
 
     PixelSize m_stageSize;
     Kind m_kind;
     Video m_video;
     SdlPointer<SDL_Window, SDL_DestroyWindow> m_window;
+    // Through OpenGL.
     SdlPointer<SDL_Renderer, SDL_DestroyRenderer> m_renderer;
     std::unique_ptr<SdlPainter> m_painter;
-    // Through OpenGL, what the window shows.
+    // What the window shows.
     SdlPointer<SDL_Texture, SDL_DestroyTexture> m_frame;
     SdlPointer<SDL_Texture, SDL_DestroyTexture> m_beside;
+    // On the processor.
+    std::unique_ptr<WindowPixels> m_windowPixels;
+    PixelPainter m_pixelPainter;
+    std::vector<std::uint32_t> m_besidePixels;
+    PixelBuffer m_besideBuffer;
 };
 
 } // namespace plumwick

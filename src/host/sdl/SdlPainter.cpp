@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <utility>
 
@@ -14,13 +13,6 @@ namespace {
 
 constexpr std::array<int, 6> QUAD_TRIANGLES{0, 1, 2, 2, 1, 3};
 constexpr double PIXEL_TOLERANCE = 1e-3;
-
-bool isSoftwareRenderer(SDL_Renderer& renderer)
-{
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(&renderer, &info);
-    return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
 
 SDL_BlendMode premultipliedBlending()
 {
@@ -64,81 +56,12 @@ void drawQuad(SDL_Renderer* renderer, SDL_Texture* handle, const Rect& texture, 
                        QUAD_TRIANGLES.size());
 }
 
-// For the software renderer, which takes a quad turned by a right angle for one that is not turned at all.
-// A slant is lost.
-struct Turned {
-    SDL_Rect from;
-    SDL_Rect to;
-    double degrees = 0;
-    SDL_RendererFlip flip = SDL_FLIP_NONE;
-};
-
-Turned turned(const Rect& source, const Rect& area, const Matrix& transform)
-{
-    const double scaleX = std::hypot(transform.a, transform.b);
-    const double scaleY = (transform.a * transform.d - transform.b * transform.c) / scaleX;
-    const Point middle = transform.map(area.centre());
-    return {
-        toPixels(source),
-        toPixels(Rect{middle.x, middle.y}.grown(area.width * scaleX / 2, area.height * std::abs(scaleY) / 2)),
-        std::atan2(transform.b, transform.a) * 180 / std::numbers::pi,
-        scaleY < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE};
-}
-
-// One axis of a stretch: `length` source pixels from `start` go to `placedLength` pixels from `placed`.
-struct Span {
-    int start;
-    int length;
-    int placed;
-    int placedLength;
-};
-
-// The whole source pixels that cover the part from `first` to `last` of where the span goes, and where they
-// go. Mirrored, the span's start goes to the far end.
-Span spanCovering(const Span& span, int first, int last, bool mirrored)
-{
-    const double scale = 1.0 * span.placedLength / span.length;
-    const int near = mirrored ? span.placed + span.placedLength - last : first - span.placed;
-    const int far = mirrored ? span.placed + span.placedLength - first : last - span.placed;
-    const int sourceStart = static_cast<int>(std::floor(near / scale));
-    const int sourceEnd = std::min(span.length, static_cast<int>(std::ceil(far / scale)));
-    const int placedStart = static_cast<int>(std::lround(sourceStart * scale));
-    const int placedEnd = static_cast<int>(std::lround(sourceEnd * scale));
-    const int placed = mirrored ? span.placed + span.placedLength - placedEnd : span.placed + placedStart;
-    return {span.start + sourceStart, sourceEnd - sourceStart, placed, placedEnd - placedStart};
-}
-
-// Keeps of a stretch only the whole source pixels that show on a target of `size`, so that a picture blown up
-// far beyond the screen, as an effect does, is not stretched whole. False when none of it shows.
-bool cutToTarget(Turned& placed, PixelSize size)
-{
-    const SDL_Rect bounds{0, 0, size.width, size.height};
-    SDL_Rect shown{};
-    if (SDL_IntersectRect(&placed.to, &bounds, &shown) == SDL_FALSE) {
-        return false;
-    }
-    if (SDL_RectEquals(&shown, &placed.to) == SDL_TRUE) {
-        return true;
-    }
-    const Span across = spanCovering({placed.from.x, placed.from.w, placed.to.x, placed.to.w}, shown.x,
-                                     shown.x + shown.w, false);
-    const Span down = spanCovering({placed.from.y, placed.from.h, placed.to.y, placed.to.h}, shown.y,
-                                   shown.y + shown.h, placed.flip == SDL_FLIP_VERTICAL);
-    placed.from = {across.start, down.start, across.length, down.length};
-    placed.to = {across.placed, down.placed, across.placedLength, down.placedLength};
-    return across.length > 0 && down.length > 0;
-}
-
 } // namespace
 
 struct SdlPainter::Texture : Image::Texture {
     SdlPointer<SDL_Texture, SDL_DestroyTexture> handle;
     // Nothing until its scale mode has been set.
     std::optional<bool> smooth;
-    // For the software renderer: the part last drawn stretched, as it was stretched.
-    SdlPointer<SDL_Texture, SDL_DestroyTexture> stretched;
-    SDL_Rect stretchedFrom{};
-    SDL_Rect stretchedSize{};
 };
 
 struct SdlPainter::TargetTexture : Canvas {
@@ -146,9 +69,7 @@ struct SdlPainter::TargetTexture : Canvas {
     SdlPointer<SDL_Texture, SDL_DestroyTexture> handle;
 };
 
-SdlPainter::SdlPainter(SDL_Renderer& renderer)
-    : m_renderer(&renderer), m_isSoftware(isSoftwareRenderer(renderer))
-{}
+SdlPainter::SdlPainter(SDL_Renderer& renderer) : m_renderer(&renderer) {}
 
 void SdlPainter::warmUp()
 {
@@ -164,25 +85,13 @@ void SdlPainter::warmUp()
     }
 }
 
-void SdlPainter::clear(Colour colour)
-{
-    m_clip.reset();
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, channelOf(colour, 0), channelOf(colour, 1), channelOf(colour, 2), 255);
-    SDL_RenderClear(m_renderer);
-}
-
 SdlPainter::Texture& SdlPainter::textureOf(const Image& image)
 {
     if (!image.texture()) {
         auto texture = std::make_unique<Texture>();
-        if (m_isSoftware) {
-            texture->handle.reset(SDL_CreateTextureFromSurface(m_renderer, toSurface(image).get()));
-        } else {
-            texture->handle.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32,
-                                                    SDL_TEXTUREACCESS_STATIC, image.width(), image.height()));
-            SDL_UpdateTexture(texture->handle.get(), nullptr, image.pixels().data(), image.width() * 4);
-        }
+        texture->handle.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                image.width(), image.height()));
+        SDL_UpdateTexture(texture->handle.get(), nullptr, image.pixels().data(), image.width() * 4);
         image.texture() = std::move(texture);
     }
     return static_cast<Texture&>(*image.texture());
@@ -244,62 +153,12 @@ void SdlPainter::paintImage(const Image& image, const Rect& source, const Rect& 
     if (handle == nullptr) {
         return;
     }
-    const SDL_Color colour = colourOf(brush, !m_isSoftware);
-    const SDL_BlendMode blending = m_isSoftware ? SDL_BLENDMODE_BLEND : premultipliedBlending();
+    const SDL_Color colour = colourOf(brush, true);
     const bool isSolid =
         colour.a == 255 && image.solidCore().intersected(source).area() >= source.area() - PIXEL_TOLERANCE;
-    SDL_SetTextureBlendMode(handle, isSolid ? SDL_BLENDMODE_NONE : blending);
-    if (m_isSoftware && brush.transform.inverted()) {
-        Turned placed = turned(source, area, brush.transform);
-        if (placed.degrees == 0 && (placed.from.w != placed.to.w || placed.from.h != placed.to.h)) {
-            if (!cutToTarget(placed, targetSize())) {
-                return;
-            }
-            handle = stretched(texture, placed.from, placed.to);
-            placed.from = {0, 0, placed.to.w, placed.to.h};
-            clipTo(area, brush);
-        }
-        SDL_SetTextureBlendMode(handle, isSolid ? SDL_BLENDMODE_NONE : blending);
-        SDL_SetTextureColorMod(handle, colour.r, colour.g, colour.b);
-        SDL_SetTextureAlphaMod(handle, colour.a);
-        SDL_RenderCopyEx(m_renderer, handle, &placed.from, &placed.to, placed.degrees, nullptr, placed.flip);
-        return;
-    }
+    SDL_SetTextureBlendMode(handle, isSolid ? SDL_BLENDMODE_NONE : premultipliedBlending());
     const Rect part = Matrix::scaling(1.0 / image.width(), 1.0 / image.height()).map(source);
     drawQuad(m_renderer, handle, part.intersected({0, 0, 1, 1}), area, brush.transform, colour);
-}
-
-PixelSize SdlPainter::targetSize() const
-{
-    PixelSize size;
-    SDL_GetRendererOutputSize(m_renderer, &size.width, &size.height);
-    return size;
-}
-
-// The software renderer stretches what the clip leaves of a picture as if it were all of it, which would show
-// at the edges of the parts painted anew. Stretched whole first, a picture is copied pixel for pixel.
-SDL_Texture* SdlPainter::stretched(Texture& texture, const SDL_Rect& from, const SDL_Rect& to)
-{
-    const SDL_Rect size{0, 0, to.w, to.h};
-    if (texture.stretched && SDL_RectEquals(&texture.stretchedFrom, &from) == SDL_TRUE &&
-        SDL_RectEquals(&texture.stretchedSize, &size) == SDL_TRUE) {
-        return texture.stretched.get();
-    }
-    texture.stretched.reset(
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, to.w, to.h));
-    if (!texture.stretched) {
-        return texture.handle.get();
-    }
-    texture.stretchedFrom = from;
-    texture.stretchedSize = size;
-    SDL_Texture* source = texture.handle.get();
-    retarget(texture.stretched.get());
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source, 255);
-    SDL_RenderCopy(m_renderer, source, &from, &size);
-    retarget(m_canvas != nullptr ? m_canvas->handle.get() : m_baseTarget);
-    return texture.stretched.get();
 }
 
 void SdlPainter::fill(const Rect& area, const Brush& given)
@@ -314,11 +173,6 @@ void SdlPainter::fill(const Rect& area, const Brush& given)
 
 std::unique_ptr<Canvas> SdlPainter::makeCanvas(const Rect& area)
 {
-    // The software renderer knows no premultiplied alpha, so a canvas would have to be laid over by hand,
-    // which took a third of a frame; and the window it paints into keeps its pixels anyway.
-    if (m_isSoftware) {
-        return nullptr;
-    }
     auto canvas = std::make_unique<TargetTexture>(area);
     canvas->handle.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                            static_cast<int>(area.width), static_cast<int>(area.height)));

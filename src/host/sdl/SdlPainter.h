@@ -7,25 +7,19 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Rect;
 
 namespace plumwick {
 
-// Paints with an SDL renderer, on the graphics card or without one. Images that it has painted hold
-// textures of that renderer, and must go before the renderer does.
+// Paints with an accelerated SDL renderer: through OpenGL, on a graphics card or on the processor. Images
+// that it has painted hold textures of that renderer, and must go before the renderer does.
 class SdlPainter : public Painter {
 public:
     explicit SdlPainter(SDL_Renderer& renderer);
-
-    // The software renderer cannot start a picture between two of its pixels, so pieces would show seams.
-    bool joinsPiecesSeamlessly() const { return !m_isSoftware; }
-    bool isSoftware() const { return m_isSoftware; }
 
     // Paints one of every kind of thing. Drivers compile a program for each when they first meet it, and that
     // is better done at the start than in the middle of play.
     void warmUp();
 
-    void clear(Colour colour);
     // What it paints into when it paints into no canvas: the window, or this texture.
     void setBaseTarget(SDL_Texture* texture);
     void drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush) override;
@@ -33,8 +27,7 @@ public:
     // Makes the texture.
     void prepare(const Image& image) override;
 
-    // Target textures, through OpenGL only: with the software renderer a cached container is painted
-    // directly.
+    // Target textures.
     std::unique_ptr<Canvas> makeCanvas(const Rect& area) override;
     void paintInto(Canvas& canvas, const Damage& region, const std::function<void(Painter&)>& paint) override;
     void drawCanvas(const Canvas& canvas, const Rect& area, const Brush& brush) override;
@@ -46,8 +39,6 @@ private:
     Texture& textureOf(const Image& image);
     void setSmoothing(Texture& texture, bool smooth);
     void retarget(SDL_Texture* texture);
-    SDL_Texture* stretched(Texture& texture, const SDL_Rect& from, const SDL_Rect& to);
-    PixelSize targetSize() const;
     // From the target's coordinates to those of the texture painted into.
     Brush onTexture(const Brush& brush) const;
     // False when nothing of the area would show.
@@ -55,8 +46,6 @@ private:
     void paintImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush);
 
     SDL_Renderer* m_renderer;
-    // The software renderer knows neither premultiplied alpha nor smooth triangles.
-    bool m_isSoftware;
     // Nothing while SDL's clip is unknown.
     std::optional<Rect> m_clip;
     // The canvas painted into, if any.
