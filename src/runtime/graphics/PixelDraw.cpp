@@ -1,6 +1,7 @@
 #include "runtime/graphics/PixelDraw.h"
 
 #include "runtime/graphics/Painter.h"
+#include "runtime/graphics/PixelRows.h"
 #include "runtime/graphics/PixelTexture.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 namespace plumwick {
 namespace {
 
-constexpr std::uint32_t LANES = 0x00FF00FFU;
 // An edge that lies this close to a pixel's centre counts as lying on it, so that the same edge computed in
 // two ways covers the same pixels.
 constexpr double EDGE_TOLERANCE = 1e-7;
@@ -28,71 +28,6 @@ constexpr double COPY_COST = 0.3;
 constexpr double BLEND_COST = 1.5;
 constexpr double STRETCH_COST = 3;
 constexpr double TURN_COST = 6;
-
-// The four channels of a pixel in the four 16-bit lanes of a word, so that one multiplication weighs them
-// all.
-using Wide = std::uint64_t;
-constexpr Wide WIDE_LANES = 0x00FF00FF00FF00FFULL;
-
-[[gnu::always_inline]] inline Wide widened(std::uint32_t pixel)
-{
-    return (pixel & LANES) | Wide{pixel & ~LANES} << 24;
-}
-
-[[gnu::always_inline]] inline std::uint32_t narrowed(Wide wide)
-{
-    return static_cast<std::uint32_t>(wide & LANES) | (static_cast<std::uint32_t>(wide >> 24) & ~LANES);
-}
-
-// Each channel times `factor / 256`.
-[[gnu::always_inline]] inline std::uint32_t scaled(std::uint32_t pixel, std::uint32_t factor)
-{
-    return narrowed((widened(pixel) * factor >> 8) & WIDE_LANES);
-}
-
-// From `near` towards `far` by `weight / 256`.
-[[gnu::always_inline]] inline Wide mixed(Wide near, Wide far, std::uint32_t weight)
-{
-    return ((near * (256 - weight) + far * weight) >> 8) & WIDE_LANES;
-}
-
-[[gnu::always_inline]] inline std::uint32_t mixed(std::uint32_t near, std::uint32_t far, std::uint32_t weight)
-{
-    return narrowed(mixed(widened(near), widened(far), weight));
-}
-
-// The four pixels around a sample, mixed by the sample's place between their centres.
-[[gnu::always_inline]] inline std::uint32_t bilinear(const std::uint32_t* upper, const std::uint32_t* lower,
-                                                     int near, int far, std::uint32_t across,
-                                                     std::uint32_t down)
-{
-    const std::uint32_t corner = upper[near];
-    // Flat colours, and nothing at all, are common in drawn art.
-    if (corner == upper[far] && corner == lower[near] && corner == lower[far]) {
-        return corner;
-    }
-    const Wide top = mixed(widened(corner), widened(upper[far]), across);
-    const Wide bottom = mixed(widened(lower[near]), widened(lower[far]), across);
-    return narrowed(mixed(top, bottom, down));
-}
-
-// Each channel times `factor / 255`, rounded.
-[[gnu::always_inline]] inline std::uint32_t dimmed(std::uint32_t pixel, std::uint32_t factor)
-{
-    Wide wide = widened(pixel) * factor + 0x0080008000800080ULL;
-    wide = ((wide + ((wide >> 8) & WIDE_LANES)) >> 8) & WIDE_LANES;
-    return narrowed(wide);
-}
-
-// Premultiplied, so no channel overflows.
-[[gnu::always_inline]] inline void blend(std::uint32_t& under, std::uint32_t over)
-{
-    if (over >= 0xFF000000U) {
-        under = over;
-    } else if (over != 0) {
-        under = over + dimmed(under, 255 - (over >> 24));
-    }
-}
 
 int clampedToInt(double value)
 {
@@ -150,39 +85,17 @@ std::int64_t fixed(double value)
     return std::llround(value * FIXED_ONE);
 }
 
-// Two neighbouring pixels of a texture along one axis, and how much of the far one a sample takes, of 256.
-struct Tap {
-    int near = 0;
-    int far = 0;
-    std::uint32_t weight = 0;
-};
-
-Tap smoothTap(double at, int size)
-{
-    const double start = at - 0.5;
-    if (!(start > 0)) {
-        return {};
-    }
-    if (start >= size - 1) {
-        return {size - 1, size - 1, 0};
-    }
-    const auto near = static_cast<int>(start);
-    return {near, near + 1, static_cast<std::uint32_t>((start - near) * 256)};
-}
-
-Tap nearestTap(double at, int size)
-{
-    const int index = static_cast<int>(std::clamp(std::floor(at), 0.0, size - 1.0));
-    return {index, index, 0};
-}
-
-// The taps of the pixels from `first` to `end`, whose centres map to `scale * centre + offset`.
-void tapsOf(std::vector<Tap>& taps, int first, int end, double scale, double offset, int size, bool smooth)
+// Where each of the pixels from `first` to `end` samples an axis, its centre mapped to
+// `scale * centre + offset`.
+void tapsOf(std::vector<pixelRows::Tap>& taps, int first, int end, double scale, double offset, int size,
+            bool smooth)
 {
     taps.resize(static_cast<std::size_t>(end - first));
     for (int x = first; x < end; ++x) {
         const double at = scale * (x + 0.5) + offset;
-        taps[static_cast<std::size_t>(x - first)] = smooth ? smoothTap(at, size) : nearestTap(at, size);
+        taps[static_cast<std::size_t>(x - first)] =
+            smooth ? pixelRows::tapAt(at, size)
+                   : pixelRows::Tap{static_cast<int>(std::clamp(std::floor(at), 0.0, size - 1.0)), 0};
     }
 }
 
@@ -205,40 +118,12 @@ double inside(double distance)
     return std::clamp(distance + 0.5, 0.0, 1.0);
 }
 
-// Puts the pixels that `colourAt` gives for each of `count` pixels from `to`, shaded.
-template <class ColourAt>
-void put(std::uint32_t* to, int count, bool opaque, const auto& shade, ColourAt colourAt)
-{
-    if (shade.isPlain() && opaque) {
-        for (int i = 0; i < count; ++i) {
-            to[i] = colourAt(i);
-        }
-    } else if (shade.isPlain()) {
-        for (int i = 0; i < count; ++i) {
-            blend(to[i], colourAt(i));
-        }
-    } else {
-        for (int i = 0; i < count; ++i) {
-            blend(to[i], shade.applied(colourAt(i)));
-        }
-    }
-}
-
 } // namespace
 
 PixelDraw::Box PixelDraw::Box::intersected(const Box& other) const
 {
     return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
             std::min(bottom, other.bottom)};
-}
-
-[[gnu::always_inline]] inline std::uint32_t PixelDraw::Shade::applied(std::uint32_t pixel) const
-{
-    if (isWhite()) {
-        return scaled(pixel, alpha);
-    }
-    return ((pixel >> 24) * alpha >> 8) << 24 | (((pixel >> 16) & 255) * red >> 8) << 16 |
-           (((pixel >> 8) & 255) * green >> 8) << 8 | ((pixel & 255) * blue >> 8);
 }
 
 PixelDraw::PixelDraw(Kind kind, const PixelTexture* texture, const Box& bounds, const Brush& brush)
@@ -384,17 +269,13 @@ void PixelDraw::paint(const PixelBuffer& target, const Box& band) const
 
 void PixelDraw::fillUpright(const PixelBuffer& target, const Box& box) const
 {
-    const auto count = static_cast<std::size_t>(box.right - box.left);
-    const std::uint32_t colour = m_colour;
-    const std::uint32_t showing = 255 - (colour >> 24);
+    const int count = box.right - box.left;
     for (int y = box.top; y < box.bottom; ++y) {
         std::uint32_t* to = target.row(y) + box.left;
         if (m_opaque) {
-            std::fill_n(to, count, colour);
-            continue;
-        }
-        for (std::size_t i = 0; i < count; ++i) {
-            to[i] = colour + dimmed(to[i], showing);
+            std::fill_n(to, count, m_colour);
+        } else {
+            pixelRows::fill(to, count, m_colour);
         }
     }
 }
@@ -407,37 +288,36 @@ void PixelDraw::copy(const PixelBuffer& target, const Box& box) const
         std::uint32_t* to = target.row(y) + box.left;
         if (m_opaque && m_shade.isPlain()) {
             std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof *to);
-            continue;
+        } else {
+            pixelRows::copy(to, from, count, m_shade);
         }
-        put(to, count, m_opaque, m_shade, [from](int i) { return from[i]; });
     }
 }
 
 void PixelDraw::stretch(const PixelBuffer& target, const Box& box) const
 {
-    thread_local std::vector<Tap> columns;
-    thread_local std::vector<Tap> rows;
+    thread_local std::vector<pixelRows::Tap> columns;
+    thread_local std::vector<pixelRows::Tap> rows;
     tapsOf(columns, box.left, box.right, m_toSource.a, m_toSource.tx, m_texture->width, m_smooth);
     tapsOf(rows, box.top, box.bottom, m_toSource.d, m_toSource.ty, m_texture->height, m_smooth);
     const int count = box.right - box.left;
-    const Tap* across = columns.data();
+    const bool replaces = m_opaque && m_shade.isPlain();
     for (int y = box.top; y < box.bottom; ++y) {
-        const Tap& down = rows[static_cast<std::size_t>(y - box.top)];
+        const pixelRows::Tap& down = rows[static_cast<std::size_t>(y - box.top)];
         const std::uint32_t* upper = m_texture->row(down.near);
-        const std::uint32_t* lower = m_texture->row(down.far);
         std::uint32_t* to = target.row(y) + box.left;
-        if (!m_smooth) {
-            put(to, count, m_opaque, m_shade, [&](int i) { return upper[across[i].near]; });
-        } else if (down.weight == 0) {
-            put(to, count, m_opaque, m_shade, [&](int i) {
-                const Tap& tap = across[i];
-                return mixed(upper[tap.near], upper[tap.far], tap.weight);
-            });
-        } else {
-            put(to, count, m_opaque, m_shade, [&](int i) {
-                const Tap& tap = across[i];
-                return bilinear(upper, lower, tap.near, tap.far, tap.weight, down.weight);
-            });
+        if (m_smooth) {
+            pixelRows::stretch(to, count, columns.data(), upper, m_texture->row(down.near + 1), down.weight,
+                               m_shade, replaces);
+            continue;
+        }
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t colour = upper[columns[static_cast<std::size_t>(i)].near];
+            if (replaces) {
+                to[i] = colour;
+            } else {
+                pixelRows::blend(to[i], pixelRows::shaded(colour, m_shade));
+            }
         }
     }
 }
@@ -459,90 +339,67 @@ PixelDraw::Span PixelDraw::spanOf(int y) const
         narrowTo(slope, intercept, -0.5, span.first, span.end);
         narrowTo(slope, intercept, 0.5, span.fullFirst, span.fullEnd);
     }
+    span.end = std::max(span.end, span.first);
+    span.fullFirst = std::clamp(span.fullFirst, span.first, span.end);
+    span.fullEnd = std::clamp(span.fullEnd, span.fullFirst, span.end);
     return span;
 }
 
-std::uint32_t PixelDraw::coverageAt(double x, double y) const
+std::uint32_t PixelDraw::coverageAt(int x, int y) const
 {
     const Point at = m_toSource.map(Point{x + 0.5, y + 0.5});
     const double share =
         inside((at.x - m_source.x) / m_acrossU) * inside((m_source.right() - at.x) / m_acrossU) *
         inside((at.y - m_source.y) / m_acrossV) * inside((m_source.bottom() - at.y) / m_acrossV);
-    return static_cast<std::uint32_t>(share * 256 + 0.5);
+    return static_cast<std::uint32_t>(std::lround(share * 256));
 }
 
-namespace {
-
-// Where the sample falls between pixels' centres, its neighbours clamped to the texture.
-template <bool Smooth>
-[[gnu::always_inline]] inline std::uint32_t sampleOf(const PixelTexture& texture, std::int64_t u,
-                                                     std::int64_t v)
-{
-    const std::int64_t x = u >> 32;
-    const std::int64_t y = v >> 32;
-    if constexpr (!Smooth) {
-        return texture.row(static_cast<int>(std::clamp<std::int64_t>(
-            y, 0, texture.height - 1)))[std::clamp<std::int64_t>(x, 0, texture.width - 1)];
-    }
-    const auto across = static_cast<std::uint32_t>(u >> 24) & 255;
-    const auto down = static_cast<std::uint32_t>(v >> 24) & 255;
-    if (x >= 0 && y >= 0 && x < texture.width - 1 && y < texture.height - 1) {
-        const std::uint32_t* upper = texture.row(static_cast<int>(y));
-        const auto near = static_cast<int>(x);
-        return bilinear(upper, upper + texture.width, near, near + 1, across, down);
-    }
-    const auto tapAt = [](std::int64_t index, std::uint32_t weight, int size) {
-        if (index < 0) {
-            return Tap{};
-        }
-        if (index >= size - 1) {
-            return Tap{size - 1, size - 1, 0};
-        }
-        return Tap{static_cast<int>(index), static_cast<int>(index) + 1, weight};
-    };
-    const Tap column = tapAt(x, across, texture.width);
-    const Tap row = tapAt(y, down, texture.height);
-    return bilinear(texture.row(row.near), texture.row(row.far), column.near, column.far, column.weight,
-                    row.weight);
-}
-
-} // namespace
-
-void PixelDraw::turn(const PixelBuffer& target, const Box& box) const
+std::uint32_t PixelDraw::colourAt(int x, int y) const
 {
     if (m_texture == nullptr) {
-        turnWith(target, box, Shade{}, [this](std::int64_t, std::int64_t) { return m_colour; });
-    } else if (m_smooth) {
-        turnWith(target, box, m_shade,
-                 [this](std::int64_t u, std::int64_t v) { return sampleOf<true>(*m_texture, u, v); });
-    } else {
-        turnWith(target, box, m_shade,
-                 [this](std::int64_t u, std::int64_t v) { return sampleOf<false>(*m_texture, u, v); });
+        return m_colour;
     }
+    const std::int64_t u = m_u.at(x, y);
+    const std::int64_t v = m_v.at(x, y);
+    if (m_smooth) {
+        return pixelRows::shaded(pixelRows::sampleAt(*m_texture, u, v), m_shade);
+    }
+    const auto index = [](std::int64_t at, int size) {
+        return static_cast<int>(std::clamp<std::int64_t>(at >> 32, 0, size - 1));
+    };
+    return pixelRows::shaded(m_texture->row(index(v, m_texture->height))[index(u, m_texture->width)],
+                             m_shade);
 }
 
-template <class Sample>
-void PixelDraw::turnWith(const PixelBuffer& target, const Box& box, const Shade& shade, Sample sample) const
+// Pixels that the edges cut are worked out one by one, those inside them a row at a time.
+void PixelDraw::turn(const PixelBuffer& target, const Box& box) const
 {
-    const bool white = shade.isWhite();
+    const bool replaces = m_opaque && m_shade.isPlain();
     for (int y = box.top; y < box.bottom; ++y) {
         const Span span = spanOf(y);
-        const int first = std::max(span.first, box.left);
-        const int end = std::min(span.end, box.right);
         std::uint32_t* row = target.row(y);
-        std::int64_t u = m_u.at(first, y);
-        std::int64_t v = m_v.at(first, y);
-        for (int x = first; x < end; ++x, u += m_u.step, v += m_v.step) {
-            const std::uint32_t coverage = x >= span.fullFirst && x < span.fullEnd ? 256 : coverageAt(x, y);
-            std::uint32_t colour = sample(u, v);
-            if (white) {
-                const std::uint32_t factor = shade.alpha * coverage >> 8;
-                colour = factor == 256 ? colour : scaled(colour, factor);
-            } else {
-                colour = scaled(shade.applied(colour), coverage);
+        const auto edge = [&](int from, int to) {
+            for (int x = std::max(from, box.left); x < std::min(to, box.right); ++x) {
+                if (const std::uint32_t coverage = coverageAt(x, y); coverage > 0) {
+                    pixelRows::blend(row[x], pixelRows::scaled(colourAt(x, y), coverage));
+                }
             }
-            blend(row[x], colour);
+        };
+        edge(span.first, span.fullFirst);
+        const int first = std::max(span.fullFirst, box.left);
+        const int end = std::min(span.fullEnd, box.right);
+        if (m_texture != nullptr && m_smooth) {
+            pixelRows::sample(row + first, end - first,
+                              {m_u.at(first, y), m_v.at(first, y), m_u.step, m_v.step}, *m_texture, m_shade,
+                              replaces);
+        } else if (m_texture == nullptr) {
+            pixelRows::fill(row + first, end - first, m_colour);
+        } else {
+            for (int x = first; x < end; ++x) {
+                pixelRows::blend(row[x], colourAt(x, y));
+            }
         }
+        edge(span.fullEnd, span.end);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/graphics/Geometry.h"
 #include "runtime/graphics/PixelBuffer.h"
+#include "runtime/graphics/PixelShade.h"
 
 #include <cstdint>
 #include <optional>
@@ -47,24 +48,22 @@ public:
 private:
     enum class Kind { FILL, COPY, STRETCH, TURN };
 
-    // Factors of 256 for each channel and the alpha.
-    struct Shade {
-        std::uint32_t red = 256;
-        std::uint32_t green = 256;
-        std::uint32_t blue = 256;
-        std::uint32_t alpha = 256;
-
-        bool isPlain() const { return alpha == 256 && isWhite(); }
-        bool isWhite() const { return red == alpha && green == alpha && blue == alpha; }
-        std::uint32_t applied(std::uint32_t pixel) const;
-    };
-
     // A turned drawing's edges along one row: which pixels it touches, and which it covers whole.
     struct Span {
         int first = 0;
         int end = 0;
         int fullFirst = 0;
         int fullEnd = 0;
+    };
+
+    // Where the pixel at (x, y) of a turn samples the source along one axis, in 32.32 fixed point:
+    // `origin + x * step + y * down`.
+    struct Fixed {
+        std::int64_t origin = 0;
+        std::int64_t step = 0;
+        std::int64_t down = 0;
+
+        std::int64_t at(int x, int y) const { return origin + x * step + y * down; }
     };
 
     PixelDraw(Kind kind, const PixelTexture* texture, const Box& bounds, const Brush& brush);
@@ -74,16 +73,17 @@ private:
     void stretch(const PixelBuffer& target, const Box& box) const;
     void fillUpright(const PixelBuffer& target, const Box& box) const;
     void turn(const PixelBuffer& target, const Box& box) const;
-    template <class Sample>
-    void turnWith(const PixelBuffer& target, const Box& box, const Shade& shade, Sample sample) const;
     Span spanOf(int y) const;
-    std::uint32_t coverageAt(double x, double y) const;
+    // Of 256.
+    std::uint32_t coverageAt(int x, int y) const;
+    // Shaded, before the coverage.
+    std::uint32_t colourAt(int x, int y) const;
 
     Kind m_kind;
     // Nothing for a fill.
     const PixelTexture* m_texture;
     Box m_bounds;
-    Shade m_shade;
+    PixelShade m_shade;
     // For a fill, premultiplied.
     std::uint32_t m_colour = 0;
     bool m_smooth = false;
@@ -97,14 +97,7 @@ private:
     Rect m_source;
     double m_acrossU = 1;
     double m_acrossV = 1;
-    // For a turn, in 32.32 fixed point: where a pixel samples the source, `origin + x * step + y * down`.
-    struct Fixed {
-        std::int64_t origin = 0;
-        std::int64_t step = 0;
-        std::int64_t down = 0;
-
-        std::int64_t at(int x, int y) const { return origin + x * step + y * down; }
-    };
+    // For a turn.
     Fixed m_u;
     Fixed m_v;
 };

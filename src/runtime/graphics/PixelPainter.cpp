@@ -22,12 +22,6 @@ void PixelPainter::setTarget(const PixelBuffer& target)
     m_target = target;
 }
 
-void PixelPainter::clear(Colour colour)
-{
-    const Rect whole{0, 0, static_cast<double>(m_target.width), static_cast<double>(m_target.height)};
-    fill(whole, {.clip = whole, .tint = colour});
-}
-
 void PixelPainter::drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush)
 {
     if (image.empty()) {

@@ -18,9 +18,7 @@ public:
 
     // It must hold until `finish`.
     void setTarget(const PixelBuffer& target);
-    const PixelBuffer& target() const { return m_target; }
 
-    void clear(Colour colour);
     // The image must live until `finish`.
     void drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush) override;
     void fill(const Rect& area, const Brush& brush) override;

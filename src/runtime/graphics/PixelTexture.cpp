@@ -1,17 +1,28 @@
 #include "runtime/graphics/PixelTexture.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace plumwick {
 
 PixelTexture::PixelTexture(const Image& image)
-    : width(image.width()), height(image.height()), texels(image.pixels().size())
+    : width(image.width()),
+      height(image.height()),
+      stride(width + 1),
+      texels(static_cast<std::size_t>(stride) * (height + 1))
 {
-    for (std::size_t i = 0; i < texels.size(); ++i) {
-        const Pixel& pixel = image.pixels()[i];
-        texels[i] = std::uint32_t{pixel[3]} << 24 | std::uint32_t{pixel[0]} << 16 |
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* to = texels.data() + static_cast<std::size_t>(y) * stride;
+        for (int x = 0; x < width; ++x) {
+            const Pixel& pixel = image.at(x, y);
+            to[x] = std::uint32_t{pixel[3]} << 24 | std::uint32_t{pixel[0]} << 16 |
                     std::uint32_t{pixel[1]} << 8 | pixel[2];
-        opaque = opaque && pixel[3] == 255;
+            opaque = opaque && pixel[3] == 255;
+        }
+        to[width] = width > 0 ? to[width - 1] : 0;
+    }
+    if (height > 0) {
+        std::copy_n(row(height - 1), stride, texels.data() + static_cast<std::size_t>(height) * stride);
     }
 }
 

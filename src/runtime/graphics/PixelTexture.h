@@ -8,7 +8,8 @@
 namespace plumwick {
 
 // An image's pixels as a `PixelPainter` reads them: rows of 0xAARRGGBB, premultiplied, as the targets are. It
-// stays when the image drops its own pixels.
+// stays when the image drops its own pixels. The last column and row come again after the others, so that a
+// smooth sample may always take the pixel after the one it starts from.
 struct PixelTexture : Image::Texture {
     explicit PixelTexture(const Image& image);
 
@@ -16,10 +17,11 @@ struct PixelTexture : Image::Texture {
     // copy is gone.
     static const PixelTexture* of(const Image& image);
 
-    const std::uint32_t* row(int y) const { return texels.data() + static_cast<std::size_t>(y) * width; }
+    const std::uint32_t* row(int y) const { return texels.data() + static_cast<std::size_t>(y) * stride; }
 
     int width = 0;
     int height = 0;
+    int stride = 0;
     std::vector<std::uint32_t> texels;
     bool opaque = true;
 };

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "runtime/graphics/PixelShade.h"
+
+#include <cstdint>
+
+namespace plumwick {
+struct PixelTexture;
+} // namespace plumwick
+
+// The arithmetic of premultiplied pixels, 0xAARRGGBB, a row at a time, on several pixels at once where the
+// processor can: the work of `PixelDraw`. Either way the results are the same.
+namespace plumwick::pixelRows {
+
+// A smooth sample along one axis of a texture: `weight` of 256 from the pixel after `near`, the rest from
+// `near`.
+struct Tap {
+    int near = 0;
+    std::uint32_t weight = 0;
+};
+
+// The tap at `at`, in pixels from the start of an axis `size` pixels long. The pixels' centres lie half a
+// pixel in, and beyond the outer ones the edge goes on.
+Tap tapAt(double at, int size);
+
+// Where a row of samples starts in a texture, in 32.32 fixed point, and how far it goes a pixel.
+struct Walk {
+    std::int64_t u = 0;
+    std::int64_t v = 0;
+    std::int64_t acrossU = 0;
+    std::int64_t acrossV = 0;
+};
+
+// Each channel times `factor / 256`.
+std::uint32_t scaled(std::uint32_t pixel, std::uint32_t factor);
+std::uint32_t shaded(std::uint32_t pixel, const PixelShade& shade);
+void blend(std::uint32_t& under, std::uint32_t over);
+// A smooth sample, the texture's edges going on beyond it.
+std::uint32_t sampleAt(const PixelTexture& texture, std::int64_t u, std::int64_t v);
+
+// Where `replaces`, for an opaque texture under a plain shade, the pixels are put in place of those under
+// them rather than laid over them.
+
+// Lays `count` pixels from `from`, shaded, over those from `to`.
+void copy(std::uint32_t* to, const std::uint32_t* from, int count, const PixelShade& shade);
+// Lays a premultiplied colour over `count` pixels.
+void fill(std::uint32_t* to, int count, std::uint32_t colour);
+// Mixes each pixel from the rows `upper` and `lower`, `down` of 256 from the lower.
+void stretch(std::uint32_t* to, int count, const Tap* across, const std::uint32_t* upper,
+             const std::uint32_t* lower, std::uint32_t down, const PixelShade& shade, bool replaces);
+// Samples the texture smoothly along the walk.
+void sample(std::uint32_t* to, int count, Walk walk, const PixelTexture& texture, const PixelShade& shade,
+            bool replaces);
+
+} // namespace plumwick::pixelRows
