@@ -8,7 +8,8 @@
 namespace plumwick {
 
 // The parts of a target that must be painted again: rectangles of whole pixels that do not overlap, so that
-// a painter that goes through them one by one paints each pixel once.
+// a painter that goes through them one by one paints each pixel once. They cover what was added and little
+// more, since the changes of a frame are often scattered, or overlap without filling their bounds.
 class Damage {
 public:
     Damage() = default;
@@ -16,8 +17,9 @@ public:
 
     // Rounded out to whole pixels. Call `settle` before reading.
     void add(const Rect& rect);
-    // Cuts the rectangles to `area` and merges those that overlap or nearly touch. Where they cover most of
-    // the area, the area as a whole is cheaper to paint than the pieces.
+    // Cuts the rectangles to `area` and turns them into a few that do not overlap: those whose bounding box
+    // is hardly larger than they are become that box, and the union of the rest is cut into bands. Where
+    // they cover most of the area, the area as a whole is cheaper to paint than the pieces.
     void settle(const Rect& area);
 
     const std::vector<Rect>& rects() const { return m_rects; }
@@ -32,8 +34,6 @@ public:
     void setPainting(std::uint64_t painting) { m_painting = painting; }
 
 private:
-    bool mergeOnePair();
-
     std::vector<Rect> m_rects;
     std::uint64_t m_painting = 0;
 };
