@@ -100,6 +100,9 @@ void Stage::onChanged(DisplayObject& unit)
     m_dirty = true;
     if (!unit.changePending()) {
         unit.setChangePending(true);
+        if (m_rendering) {
+            m_changedWhileRendering.push_back(m_formerAreas.size());
+        }
         m_formerAreas.push_back(unit.drawnArea());
         m_changed.push_back(unit.weak_from_this());
     }
@@ -136,11 +139,20 @@ void Stage::render(Painter& painter, const Matrix& view, const Damage* damage)
                       static_cast<double>(m_screenSize.height)};
     const Brush brush{
         .transform = view, .clip = view.map(screen), .smooth = quality != "low", .damage = damage};
+    m_rendering = true;
     runGuarded([&] {
         preparePictures(*this, brush, painter);
         draw(painter, brush);
         m_overlay->draw(painter, brush);
     });
+    m_rendering = false;
+    // What changed while it was painted lies where this painting left it, not where the one before did.
+    for (const std::size_t index : m_changedWhileRendering) {
+        if (const auto object = m_changed[index].lock()) {
+            m_formerAreas[index] = object->drawnArea();
+        }
+    }
+    m_changedWhileRendering.clear();
 }
 
 } // namespace plumwick

@@ -80,6 +80,9 @@ private:
     std::vector<Rect> m_formerAreas;
     std::vector<std::weak_ptr<DisplayObject>> m_changed;
     bool m_wholeIsDamaged = true;
+    bool m_rendering = false;
+    // Which of those changed while the stage was being painted.
+    std::vector<std::size_t> m_changedWhileRendering;
     std::optional<Matrix> m_lastView;
     std::uint64_t m_paintings = 0;
 };

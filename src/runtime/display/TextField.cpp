@@ -1,6 +1,5 @@
 #include "runtime/display/TextField.h"
 
-#include "runtime/display/Stage.h"
 #include "runtime/events/KeyEvent.h"
 #include "runtime/graphics/ImagePainter.h"
 #include "runtime/graphics/Outline.h"
@@ -260,9 +259,9 @@ void TextField::paint(Painter& painter, const Brush& brush) const
     if (nearlyEqual(density, raster.density)) {
         placed.transform.tx = std::round(placed.transform.tx);
         placed.transform.ty = std::round(placed.transform.ty);
-    } else if (Stage* onStage = stage()) {
+    } else {
         // Stretched for now: one more drawing makes it sharp once its size has settled.
-        onStage->requestDrawing();
+        repaintLater();
     }
     painter.drawImage(raster.image, raster.image.rect(), raster.area, placed);
 }
