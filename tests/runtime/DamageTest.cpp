@@ -103,7 +103,7 @@ TEST(DamageTest, CoversWhatWasAddedWithoutOverlapsAndLittleMore)
             ASSERT_TRUE(wanted.at(pixel) == 0 || painted.at(pixel) == 1) << "pixel " << pixel << " is missed";
         }
         EXPECT_LE(damage.area(), wanted.covered() * (1 + test.allowedWaste));
-        EXPECT_LE(damage.rects().size(), 16U);
+        EXPECT_LE(damage.rects().size(), Damage::MAX_RECTS);
         if (test.rectCount != 0) {
             EXPECT_EQ(damage.rects().size(), test.rectCount);
         }
@@ -116,8 +116,8 @@ TEST(DamageTest, CoversWhatWasAddedWithoutOverlapsAndLittleMore)
 TEST(DamageTest, CoveringMostOfTheScreenPaintsItWhole)
 {
     Damage most;
-    most.add({0, 0, 400, 100});
-    most.add({0, 150, 400, 120});
+    most.add({0, 0, 400, 150});
+    most.add({0, 160, 400, 130});
     most.settle(SCREEN);
     EXPECT_EQ(most.rects(), std::vector<Rect>{SCREEN});
 

@@ -1,83 +1,110 @@
 #include "runtime/graphics/Damage.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace plumwick {
 namespace {
 
-// Each rectangle is another pass of the painter over what lies there, so a few pixels more cost less than
-// another rectangle.
+// Each rectangle is another pass of the painter over what lies there, which costs about as much as painting
+// a few thousand pixels more.
 constexpr double MERGE_SLACK = 4096;
-constexpr std::size_t MAX_RECTS = 16;
 // Beyond so many, uniting them pair by pair would take longer than painting their bounds.
 constexpr std::size_t MAX_RECTS_TO_MERGE = 512;
-// Beyond this share of the area, the area is painted whole.
-constexpr double WHOLE_SHARE = 0.6;
+// Beyond this share of the area, the passes cost more than the pixels that they leave out.
+constexpr double WHOLE_SHARE = 0.9;
 
-// How many pixels more their bounding box holds than the two do.
-double wasteOfUniting(const Rect& one, const Rect& other)
+// A rectangle by its edges, which the merging below compares far more often than it makes new ones.
+struct Box {
+    double left;
+    double top;
+    double right;
+    double bottom;
+
+    double area() const { return (right - left) * (bottom - top); }
+};
+
+Box boxOf(const Rect& rect)
 {
-    return one.united(other).area() - one.area() - other.area() + one.intersected(other).area();
+    return {rect.x, rect.y, rect.right(), rect.bottom()};
 }
 
-// Unites, pair by pair, rectangles whose bounding box wastes at most `slack`, until no such pair is left.
-void uniteCheapPairs(std::vector<Rect>& rects, double slack)
+Box bounding(const Box& one, const Box& other)
 {
-    for (bool united = true; united;) {
-        united = false;
-        for (std::size_t i = 0; i < rects.size(); ++i) {
-            for (std::size_t j = i + 1; j < rects.size();) {
-                if (wasteOfUniting(rects[i], rects[j]) <= slack) {
-                    rects[i] = rects[i].united(rects[j]);
-                    rects[j] = rects.back();
-                    rects.pop_back();
-                    j = i + 1;
-                    united = true;
-                } else {
-                    ++j;
+    return {std::min(one.left, other.left), std::min(one.top, other.top), std::max(one.right, other.right),
+            std::max(one.bottom, other.bottom)};
+}
+
+// How many pixels more their bounding box holds than the two do.
+double wasteOfUniting(const Box& one, const Box& other)
+{
+    const double width = std::min(one.right, other.right) - std::max(one.left, other.left);
+    const double height = std::min(one.bottom, other.bottom) - std::max(one.top, other.top);
+    const double overlap = width > 0 && height > 0 ? width * height : 0;
+    return bounding(one, other).area() - one.area() - other.area() + overlap;
+}
+
+// Unites rectangles with others whose bounding box wastes at most `slack`, until no such pair is left. A box
+// that grew is compared with all the others again, so one pass over the boxes leaves no such pair.
+void uniteCheapPairs(std::vector<Box>& boxes, double slack)
+{
+    std::vector<bool> gone(boxes.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (bool grew = !gone[i]; grew;) {
+            grew = false;
+            for (std::size_t j = 0; j < boxes.size(); ++j) {
+                if (j != i && !gone[j] && wasteOfUniting(boxes[i], boxes[j]) <= slack) {
+                    boxes[i] = bounding(boxes[i], boxes[j]);
+                    gone[j] = true;
+                    grew = true;
                 }
             }
         }
     }
-}
-
-// The runs of covered pixels across a band, from left to right, where touching ones are one.
-std::vector<Rect> runsAcross(std::vector<Rect> covering, double top, double bottom)
-{
-    std::ranges::sort(covering, {}, &Rect::x);
-    std::vector<Rect> runs;
-    for (const Rect& rect : covering) {
-        if (!runs.empty() && rect.x <= runs.back().right()) {
-            runs.back().width = std::max(runs.back().right(), rect.right()) - runs.back().x;
-        } else {
-            runs.push_back({rect.x, top, rect.width, bottom - top});
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (!gone[i]) {
+            boxes[kept++] = boxes[i];
         }
     }
-    return runs;
+    boxes.resize(kept);
 }
 
-// The union of whole-pixel rectangles as rectangles that do not overlap. The tops and bottoms cut it into
-// bands; a run across one band goes on down into the next while the next has the same run.
-std::vector<Rect> disjointUnion(const std::vector<Rect>& rects)
+// The union of boxes of whole pixels as rectangles that do not overlap. The tops and bottoms cut it into
+// bands, and each band into runs of covered pixels; a run goes on down into the next band while that band
+// has the same run.
+std::vector<Rect> disjointUnion(std::vector<Box> boxes)
 {
+    std::ranges::sort(boxes, {}, &Box::top);
     std::vector<double> edges;
-    for (const Rect& rect : rects) {
-        edges.push_back(rect.y);
-        edges.push_back(rect.bottom());
+    for (const Box& box : boxes) {
+        edges.push_back(box.top);
+        edges.push_back(box.bottom);
     }
     std::ranges::sort(edges);
     edges.erase(std::ranges::unique(edges).begin(), edges.end());
 
     std::vector<Rect> done;
     std::vector<Rect> open;
-    std::vector<Rect> covering;
+    std::vector<Rect> runs;
+    // Those across the present band, from left to right.
+    std::vector<Box> across;
+    auto next = boxes.begin();
     for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
         const double top = edges[band];
         const double bottom = edges[band + 1];
-        covering.clear();
-        std::ranges::copy_if(rects, std::back_inserter(covering),
-                             [&](const Rect& rect) { return rect.y <= top && rect.bottom() >= bottom; });
-        std::vector<Rect> runs = runsAcross(covering, top, bottom);
+        std::erase_if(across, [&](const Box& box) { return box.bottom <= top; });
+        for (; next != boxes.end() && next->top <= top; ++next) {
+            across.insert(std::ranges::upper_bound(across, next->left, {}, &Box::left), *next);
+        }
+        runs.clear();
+        for (const Box& box : across) {
+            if (!runs.empty() && box.left <= runs.back().right()) {
+                runs.back().width = std::max(runs.back().right(), box.right) - runs.back().x;
+            } else {
+                runs.push_back({box.left, top, box.right - box.left, bottom - top});
+            }
+        }
         // Both are in order from left to right.
         auto earlier = open.begin();
         for (Rect& run : runs) {
@@ -91,7 +118,7 @@ std::vector<Rect> disjointUnion(const std::vector<Rect>& rects)
             }
         }
         done.insert(done.end(), earlier, open.end());
-        open = std::move(runs);
+        std::swap(open, runs);
     }
     done.insert(done.end(), open.begin(), open.end());
     return done;
@@ -121,10 +148,12 @@ void Damage::settle(const Rect& area)
     if (m_rects.size() > MAX_RECTS_TO_MERGE) {
         m_rects = {bounds()};
     }
+    std::vector<Box> boxes;
+    std::ranges::transform(m_rects, std::back_inserter(boxes), boxOf);
     // A larger slack unites more, until few enough are left; at worst all are one.
-    for (double slack = MERGE_SLACK;; slack *= 4) {
-        uniteCheapPairs(m_rects, slack);
-        if (std::vector<Rect> pieces = disjointUnion(m_rects); pieces.size() <= MAX_RECTS) {
+    for (double slack = MERGE_SLACK;; slack *= 2) {
+        uniteCheapPairs(boxes, slack);
+        if (std::vector<Rect> pieces = disjointUnion(boxes); pieces.size() <= MAX_RECTS) {
             m_rects = std::move(pieces);
             break;
         }

@@ -12,6 +12,9 @@ namespace plumwick {
 // more, since the changes of a frame are often scattered, or overlap without filling their bounds.
 class Damage {
 public:
+    // A settled damage has at most so many rectangles.
+    static constexpr std::size_t MAX_RECTS = 32;
+
     Damage() = default;
     explicit Damage(const Rect& whole, std::uint64_t painting = 0);
 
