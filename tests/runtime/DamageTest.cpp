@@ -57,6 +57,7 @@ std::vector<Rect> bobbingLetters()
 std::vector<Rect> scattered(int count)
 {
     std::vector<Rect> pieces;
+    pieces.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         pieces.push_back({(i * 37) % 390 + 0.5, (i * 53) % 290 + 0.25, 4, 3});
     }

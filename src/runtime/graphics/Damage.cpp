@@ -82,7 +82,7 @@ std::vector<Rect> disjointUnion(std::vector<Box> boxes)
         edges.push_back(box.bottom);
     }
     std::ranges::sort(edges);
-    edges.erase(std::ranges::unique(edges).begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 
     std::vector<Rect> done;
     std::vector<Rect> open;
