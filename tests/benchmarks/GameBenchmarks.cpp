@@ -2,17 +2,15 @@
 
 #include "Measuring.h"
 #include "Preloader.h"
-#include "ScreenDump.h"
+#include "WindowBenchmark.h"
 #include "WindowRoute.h"
 #include "client/controller/CCtrlMapData.h"
-#include "client/controller/CCtrlMyData.h"
 #include "client/data/CLevelDescClient.h"
 #include "client/display/map/MapSlot.h"
 #include "client/sound/CAudioManagerClient.h"
 #include "client/tuto/CTutoManager.h"
 #include "framework/resources/CResourceManager.h"
 #include "host/sdl/SdlAudio.h"
-#include "host/sdl/SdlImageCodec.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/PackedFiles.h"
 #include "runtime/movie/Movie.h"
@@ -22,16 +20,12 @@
 #include "support/GameTest.h"
 #include "support/Process.h"
 #include "support/StageSearch.h"
-#include "support/TempDirectory.h"
-#include "support/VirtualDisplay.h"
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <thread>
 
 namespace plumwick {
@@ -356,67 +350,6 @@ TEST_F(SoundBenchmark, FirstUseOfASound)
            fmt::format("{:.1f} ms", timedAudio.longestTuneDelay));
 }
 
-// The real window program on a virtual display large enough for the largest size, drawing through OpenGL,
-// which Mesa renders in software there. PLUMWICK_BENCH_WINDOW may add words to its command: VARIABLE=VALUE
-// for its environment, and options.
-class WindowBenchmark : public Benchmark {
-protected:
-    std::vector<std::string> windowCommand(const std::filesystem::path& documentsFolder) const
-    {
-        const PixelSize size = benchmarkedSize();
-        std::vector<std::string> environment{"env", display.variable(), "SDL_VIDEODRIVER=x11",
-                                             "SDL_AUDIODRIVER=dummy", "LIBGL_ALWAYS_SOFTWARE=1"};
-        std::vector<std::string> arguments{"--documents", documentsFolder,
-                                           "--lang",      "en",
-                                           "--size",      fmt::format("{}x{}", size.width, size.height)};
-        for (const std::string& word : variant()) {
-            (word.find('=') != std::string::npos && word[0] != '-' ? environment : arguments).push_back(word);
-        }
-        environment.push_back(Process::built("plumwick"));
-        environment.insert(environment.end(), arguments.begin(), arguments.end());
-        return environment;
-    }
-
-    static std::string variantWords()
-    {
-        const char* words = std::getenv("PLUMWICK_BENCH_WINDOW");
-        return words != nullptr ? words : "";
-    }
-
-    static std::vector<std::string> variant()
-    {
-        std::vector<std::string> words;
-        std::istringstream text(variantWords());
-        for (std::string word; text >> word;) {
-            words.push_back(word);
-        }
-        return words;
-    }
-
-    static std::string variantName() { return variantWords().empty() ? "" : " (" + variantWords() + ")"; }
-
-    // The share of a core that the window program takes over five seconds.
-    static double shareOfACore(const Process& window)
-    {
-        const double before = processorMilliseconds(window.id());
-        const double time = millisecondsFor([] { std::this_thread::sleep_for(5s); });
-        return (processorMilliseconds(window.id()) - before) / time * 100;
-    }
-
-    // With PLUMWICK_SHOTS, what the display shows goes there as NAME.png.
-    void shotOfDisplay(const std::string& name) const
-    {
-        if (const char* folder = std::getenv("PLUMWICK_SHOTS")) {
-            const Image screen = readScreenDump(pixelFolder.path() / "Xvfb_screen0", benchmarkedSize());
-            std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
-                << SdlImageCodec().encodePng(screen);
-        }
-    }
-
-    TempDirectory pixelFolder;
-    const VirtualDisplay display{"1600x2112x24", pixelFolder.path()};
-};
-
 TEST_F(WindowBenchmark, Deactivated)
 {
     Process window(windowCommand(documents.path()));
@@ -464,19 +397,7 @@ class LeftAlone : public WindowBenchmark, public testing::WithParamInterface<std
 TEST_P(LeftAlone, WindowProgram)
 {
     const Scene& scene = scenes().at(GetParam());
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    // The window program's calendar is the real one, so the harness moves to today too, and takes today's
-    // bonus.
-    const auto toToday = [&] {
-        game->skipCalendar(std::chrono::duration<double>(now).count() - app().now() / 1000.0);
-        CCtrlMyData::getInstance().harvestDailyBonus();
-    };
-    launchAfterWinning(scene.won, toToday);
-    const TempDirectory windowDocuments;
-    std::filesystem::copy(documents.path(), windowDocuments.path(),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
-    restart();
+    prepareSave(scene.won);
     WindowRoute route(*game);
     launch();
     scene.reach(player);
@@ -484,7 +405,7 @@ TEST_P(LeftAlone, WindowProgram)
     route.arrive(*game);
     shot(fmt::format("harness {}", scene.name));
 
-    Process window(windowCommand(windowDocuments.path()));
+    Process window(windowCommand());
     route.follow(display);
     shotOfDisplay(fmt::format("window {}", scene.name));
     report(fmt::format("Window program left alone on {}{}", scene.name, variantName()),

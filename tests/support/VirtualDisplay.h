@@ -12,7 +12,7 @@ namespace plumwick {
 class VirtualDisplay {
 public:
     // `screen` is Xvfb's "WIDTHxHEIGHTxDEPTH". With a folder, the screen's pixels are kept in a file there,
-    // Xvfb_screen0, as an X window dump.
+    // Xvfb_screen0, as an X window dump, without the pointer, which would hide what lies under it.
     explicit VirtualDisplay(const std::string& screen = "1600x1200x24", const std::string& pixelFolder = {})
         : m_server(serverCommand(screen, pixelFolder)), m_variable("DISPLAY=:" + m_server.readLine().value())
     {}
@@ -39,7 +39,7 @@ private:
         std::vector<std::string> command{"Xvfb", "-displayfd", "1",   "-screen", "0",
                                          screen, "-nolisten",  "tcp", "-noreset"};
         if (!pixelFolder.empty()) {
-            command.insert(command.end(), {"-fbdir", pixelFolder});
+            command.insert(command.end(), {"-fbdir", pixelFolder, "-nocursor"});
         }
         return command;
     }
