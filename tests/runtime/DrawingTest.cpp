@@ -150,6 +150,78 @@ TEST_P(RendererTest, ACachedContainerPaintsEveryKindOfChangeAsDrawingAllWould)
     EXPECT_EQ(picture.firstDifference(), "");
 }
 
+// A painting of changes passes over what is as it was and lies outside the damage. Each change here leaves
+// something in place that must still be painted again, or noted again where it now lies.
+TEST_P(RendererTest, WhatAPaintingPassesOverIsOnlyWhatDidNotChange)
+{
+    const auto clip = show(R"(<clip name="MAIN">
+        <box width="400" height="400" colour="#ffffff"/>
+        <clip name="group" x="20" y="20">
+            <box width="40" height="40" colour="#ff0000"/>
+            <clip name="nest" x="50"><box name="deep" width="30" height="30" colour="#00aa00"/></clip>
+            <box name="later" x="200" y="150" width="20" height="20" colour="#ff8800"/></clip>
+        <clip name="cut" x="220" y="20"><box width="120" height="60" colour="#0000ff"/></clip>
+        <box name="masked" x="40" y="250" width="100" height="100" colour="#884400"/>
+        <box name="aside" x="320" y="320" width="40" height="40" colour="#aa00aa"/></clip>)");
+    auto& group = clip->child("group");
+    clip->child("group.later").setVisible(false);
+    const auto firstMask = makeRef<Shape>();
+    firstMask->addRect({0, 0, 50, 50}, 0x00FFFF);
+    firstMask->setPosition(20, 230);
+    const auto secondMask = makeRef<Shape>();
+    secondMask->addRect({0, 0, 30, 80}, 0xFFFF00);
+    secondMask->setPosition(100, 260);
+    clip->addChild(firstMask);
+    clip->addChild(secondMask);
+
+    SamePicture picture(*game);
+    picture.check("at first");
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a child shown away from the rest", [&] { clip->child("group.later").setVisible(true); }},
+        {"a moved group", [&] { group.setX(60); }},
+        {"a change deep inside", [&] { clip->child("group.nest.deep").setY(40); }},
+        {"a group faded out", [&] { group.setAlpha(0); }},
+        {"and in again", [&] { group.setAlpha(1); }},
+        {"a group hidden", [&] { group.setVisible(false); }},
+        {"a change inside it while hidden", [&] { clip->child("group.nest").setX(10); }},
+        {"the group shown", [&] { group.setVisible(true); }},
+        {"a narrower cut",
+         [&] {
+             clip->find<Container>("cut")->setClipRect(Rect{0, 0, 50, 60});
+         }},
+        {"a child taken to another parent",
+         [&] { clip->find<Container>("cut")->addChild(group.shared_from_this()); }},
+        {"a mask", [&] { clip->child("masked").setMask(firstMask); }},
+        {"another mask", [&] { clip->child("masked").setMask(secondMask); }},
+        {"a change aside", [&] { clip->child("aside").setX(300); }},
+    };
+    for (const auto& [name, change] : changes) {
+        turn(change);
+        picture.check(name);
+    }
+    EXPECT_EQ(picture.firstDifference(), "");
+}
+
+// Passing over what did not change must not pass over a round: a picture on show stays drawn in each.
+TEST_F(DrawingTest, APictureOnShowCountsAsDrawnInEveryRound)
+{
+    const auto clip = show(R"(<clip name="MAIN"><box width="400" height="400" colour="#ffffff"/>
+        <box name="aside" x="300" y="300" width="40" height="40" colour="#aa00aa"/></clip>)");
+    const Image pixels = twoColours();
+    const auto picture =
+        std::make_shared<Picture>(pixels.rect(), 1, [&](int /*level*/) { return twoColours(); });
+    clip->addChild(makeRef<Bitmap>(picture));
+    game->paint();
+    for (int round = 0; round < 3; ++round) {
+        picture->forgetCopiesDrawnBefore(Picture::round() - 1);
+        Picture::beginRound();
+        turn([&] { clip->child("aside").setX(300 - round); });
+        game->paint();
+    }
+    picture->forgetCopiesDrawnBefore(Picture::round() - 1);
+    EXPECT_TRUE(picture->hasImageFor(1));
+}
+
 TEST_F(DrawingTest, LeavingOutWhatIsHiddenChangesNoPixelAndSavesMany)
 {
     struct CountingPainter : ImagePainter {

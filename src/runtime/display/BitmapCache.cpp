@@ -27,9 +27,12 @@ Rect BitmapCache::paint(const Container& container, Painter& painter, const Brus
     }
     const Damage region = isCurrent ? brush.damage->within(area) : Damage(area);
     if (!region.empty()) {
+        // Painted whole, the canvas needs all that is in it.
+        Brush inner = brush;
+        inner.passesOverUnchanged = brush.passesOverUnchanged && isCurrent;
         painter.paintInto(*m_canvas, region, [&](Painter& inCanvas) {
             RegionPainter changedParts(inCanvas, region);
-            m_drawn = container.paintChildren(changedParts, brush);
+            m_drawn = container.paintChildren(changedParts, inner);
         });
     }
     m_transform = brush.transform;

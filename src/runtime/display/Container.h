@@ -80,6 +80,8 @@ protected:
     void paint(Painter& painter, const Brush& brush) const override;
     Rect paintAndMeasure(Painter& painter, const Brush& brush) const override;
     DisplayObject* pickContent(Point local, Point onStage) override;
+    // Its canvas is painted whole after a painting that went by without it.
+    bool paintsEveryTime() const override { return cacheAsBitmap(); }
     virtual DisplayObject* childNamed(std::string_view name) const;
     // Becomes the parent of an object without listing it as a child.
     void adopt(DisplayObject& object) { object.m_parent = this; }

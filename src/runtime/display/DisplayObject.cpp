@@ -1,6 +1,7 @@
 #include "runtime/display/DisplayObject.h"
 
 #include "runtime/display/Stage.h"
+#include "runtime/graphics/Damage.h"
 #include "runtime/graphics/ImagePainter.h"
 
 #include <algorithm>
@@ -32,6 +33,12 @@ constexpr double FAINTEST_ALPHA = 1.0 / 512;
 constexpr double MAX_FILTER_PIXELS = 2048;
 // A filtered image is reused while the object is shown within this factor of its size.
 constexpr double FILTER_REUSE_FACTOR = 1.3;
+
+bool touches(const Damage& damage, const Rect& area)
+{
+    return std::ranges::any_of(damage.rects(),
+                               [&](const Rect& rect) { return !area.intersected(rect).empty(); });
+}
 
 std::optional<Property> propertyNamed(std::string_view name)
 {
@@ -160,8 +167,10 @@ void DisplayObject::noteChange(DisplayObject* from)
         }
         return;
     }
+    m_changedSincePainted = true;
     DisplayObject* unit = this;
     for (DisplayObject* object = from; object != nullptr; object = object->m_parent) {
+        object->m_changedSincePainted = true;
         if (object != this) {
             object->m_filterCache.reset();
             unit = object->m_filters.empty() ? unit : object;
@@ -226,9 +235,11 @@ void DisplayObject::setMask(const Ref<DisplayObject>& mask)
     if (const auto earlier = m_mask.lock()) {
         earlier->m_isMask = false;
         earlier->m_masked.reset();
+        earlier->invalidateParent();
     }
     m_mask = mask;
     if (mask) {
+        mask->invalidateParent();
         mask->m_isMask = true;
         mask->m_masked = weak_from_this();
     }
@@ -283,6 +294,14 @@ Rect DisplayObject::draw(Painter& painter, const Brush& parentBrush) const
             brush.clip =
                 brush.clip.intersected((stageToTarget * mask->stageTransform()).map(mask->localBounds()));
         }
+        if (parentBrush.damage != nullptr) {
+            const Placing placing{brush.transform, brush.clip, brush.alpha};
+            if (mayPassOver(placing, parentBrush)) {
+                return m_drawnArea;
+            }
+            m_paintedThrough = placing;
+            m_changedSincePainted = false;
+        }
         if (brush.alpha >= FAINTEST_ALPHA && !brush.clip.empty()) {
             drawn = paintAndMeasure(painter, brush);
         }
@@ -291,6 +310,13 @@ Rect DisplayObject::draw(Painter& painter, const Brush& parentBrush) const
         m_drawnArea = drawn;
     }
     return drawn;
+}
+
+// Painted again, it would lie where it lay, and paint nothing inside the damage, and all in it would too.
+bool DisplayObject::mayPassOver(const Placing& placing, const Brush& parentBrush) const
+{
+    return parentBrush.passesOverUnchanged && !m_changedSincePainted && placing == m_paintedThrough &&
+           !paintsEveryTime() && !touches(*parentBrush.damage, m_drawnArea);
 }
 
 Rect DisplayObject::paintAndMeasure(Painter& painter, const Brush& brush) const

@@ -113,6 +113,12 @@ public:
     Rect draw(Painter& painter, const Brush& parentBrush) const;
     // Where it lay on the target when the stage last painted only what changed.
     const Rect& drawnArea() const { return m_drawnArea; }
+    // Whether it, and all in it, is as it was when the stage last painted only what changed, and lies
+    // through the same transform: what it needed then, it needs now.
+    bool isAsLastPainted(const Matrix& transform) const
+    {
+        return !m_changedSincePainted && m_paintedThrough.transform == transform;
+    }
     // Where it lies on the stage now, in the target's pixels, with whatever reaches beyond its bounds.
     Rect areaOnTarget(const Matrix& view) const;
     // For the root: whether a change of it is waiting to be painted.
@@ -142,6 +148,8 @@ protected:
     // Heard by the root when something in it changed: `unit`, the object whose area on the target is to be
     // painted again.
     virtual void onChanged(DisplayObject& /*unit*/) {}
+    // Whether it is to be painted in every painting of changes, even when it could be passed over.
+    virtual bool paintsEveryTime() const { return false; }
     // Says that it looks different now.
     void invalidate();
     // The same, from within painting: it is to be painted again.
@@ -152,10 +160,18 @@ protected:
 private:
     friend class Container;
     struct FilterCache;
+    // The part of a brush that decides where an object and all in it lie on the target.
+    struct Placing {
+        Matrix transform;
+        Rect clip;
+        double alpha = 0;
+        bool operator==(const Placing&) const = default;
+    };
 
     void set(Property property, double value);
     void assign(Property property, double value);
     void noteChange(DisplayObject* from);
+    bool mayPassOver(const Placing& placing, const Brush& parentBrush) const;
     double filterReach() const;
     void paintFiltered(Painter& painter, const Brush& brush) const;
     std::unique_ptr<FilterCache> makeFilterCache(double density) const;
@@ -172,6 +188,9 @@ private:
     // For a mask: what it cuts.
     std::weak_ptr<DisplayObject> m_masked;
     mutable Rect m_drawnArea;
+    // Of the last painting of changes that reached it, and whether it or anything in it changed since.
+    mutable Placing m_paintedThrough;
+    mutable bool m_changedSincePainted = true;
     bool m_changePending = false;
     std::vector<Filter> m_filters;
     mutable std::unique_ptr<FilterCache> m_filterCache;

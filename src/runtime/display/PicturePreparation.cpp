@@ -8,6 +8,7 @@
 #include "runtime/graphics/Picture.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace plumwick {
 namespace {
@@ -23,18 +24,24 @@ void addNeed(const Bitmap& bitmap, const Matrix& transform, const Rect& screen,
     }
 }
 
-void collectNeeds(const DisplayObject& object, const Matrix& transform, const Rect& screen,
-                  std::vector<PictureNeed>& needs)
+struct Collection {
+    Rect screen;
+    // Whether what is as it was last painted can be passed over, since its pictures were readied then.
+    bool passesOverUnchanged = false;
+    std::vector<PictureNeed> needs;
+};
+
+void collectNeeds(const DisplayObject& object, const Matrix& transform, Collection& collection)
 {
-    if (!object.isShown()) {
+    if (!object.isShown() || (collection.passesOverUnchanged && object.isAsLastPainted(transform))) {
         return;
     }
     if (const auto* container = dynamic_cast<const Container*>(&object)) {
         for (const auto& child : container->children()) {
-            collectNeeds(*child, transform * child->transform(), screen, needs);
+            collectNeeds(*child, transform * child->transform(), collection);
         }
     } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
-        addNeed(*bitmap, transform, screen, needs);
+        addNeed(*bitmap, transform, collection.screen, collection.needs);
     }
 }
 
@@ -48,9 +55,9 @@ double PictureNeed::pixels() const
 std::vector<PictureNeed> picturesToDecode(const DisplayObject& object, const Matrix& transform,
                                           const Rect& screen)
 {
-    std::vector<PictureNeed> needs;
-    collectNeeds(object, transform, screen, needs);
-    return needs;
+    Collection collection{.screen = screen};
+    collectNeeds(object, transform, collection);
+    return std::move(collection.needs);
 }
 
 void decodeInParallel(const std::vector<PictureNeed>& needs)
@@ -62,7 +69,10 @@ void decodeInParallel(const std::vector<PictureNeed>& needs)
 void preparePictures(const Container& stage, const Brush& brush, Painter& painter)
 {
     ScreenPreparation::beforeDrawing(painter, brush);
-    decodeInParallel(picturesToDecode(stage, brush.transform, brush.clip));
+    Collection collection{.screen = brush.clip,
+                          .passesOverUnchanged = brush.damage != nullptr && brush.passesOverUnchanged};
+    collectNeeds(stage, brush.transform * stage.transform(), collection);
+    decodeInParallel(collection.needs);
 }
 
 } // namespace plumwick

@@ -5,6 +5,7 @@
 #include "runtime/display/PicturePreparation.h"
 #include "runtime/display/TextField.h"
 #include "runtime/graphics/Painter.h"
+#include "runtime/graphics/Picture.h"
 
 #include <utility>
 
@@ -137,13 +138,23 @@ void Stage::render(Painter& painter, const Matrix& view, const Damage* damage)
     m_dirty = false;
     const Rect screen{0, 0, static_cast<double>(m_screenSize.width),
                       static_cast<double>(m_screenSize.height)};
-    const Brush brush{
-        .transform = view, .clip = view.map(screen), .smooth = quality != "low", .damage = damage};
+    const bool passesOver = damage != nullptr && m_roundOfChanges == Picture::round();
+    if (damage != nullptr) {
+        m_roundOfChanges.reset();
+    }
+    const Brush brush{.transform = view,
+                      .clip = view.map(screen),
+                      .smooth = quality != "low",
+                      .damage = damage,
+                      .passesOverUnchanged = passesOver};
     m_rendering = true;
     runGuarded([&] {
         preparePictures(*this, brush, painter);
         draw(painter, brush);
         m_overlay->draw(painter, brush);
+        if (damage != nullptr) {
+            m_roundOfChanges = Picture::round();
+        }
     });
     m_rendering = false;
     // What changed while it was painted lies where this painting left it, not where the one before did.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,10 @@ private:
     std::vector<std::size_t> m_changedWhileRendering;
     std::optional<Matrix> m_lastView;
     std::uint64_t m_paintings = 0;
+    // The round of pictures in which a painting of changes last went through to its end. The first in each
+    // round passes over nothing, so that every picture on show counts as drawn in that round; so does the
+    // one after a painting that broke off.
+    std::optional<int> m_roundOfChanges;
 };
 
 } // namespace plumwick

@@ -25,6 +25,9 @@ struct Brush {
     // canvases up to date with it, and what is painted notes where it lies. Nothing while all is painted
     // anew.
     const Damage* damage = nullptr;
+    // With the damage: whether an object that is as it was when last painted, through the same brush, and
+    // that lay outside the damage may be passed over, keeping what it noted then.
+    bool passesOverUnchanged = false;
 };
 
 // Pixels that a painter keeps from one frame to the next, over an area of its target.
