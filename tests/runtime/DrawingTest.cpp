@@ -6,6 +6,7 @@
 #include "runtime/graphics/DrawList.h"
 #include "runtime/graphics/ImagePainter.h"
 #include "runtime/graphics/Picture.h"
+#include "runtime/graphics/RegionPainter.h"
 #include "runtime/platform/ImageCodec.h"
 #include "support/SamePicture.h"
 
@@ -288,6 +289,39 @@ struct OffStageScreen {
                            [](const auto& picture) { return picture->hasImageFor(2); });
     }
 };
+
+// Painting changes cuts every drawing to a small rectangle, so what covers one counts though it is small.
+TEST_F(DrawingTest, WithinSmallChangesWhatIsCoveredIsLeftOutToo)
+{
+    struct CountingPainter : ImagePainter {
+        using ImagePainter::ImagePainter;
+        void drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush) override
+        {
+            painted += brush.transform.map(area).intersected(brush.clip).area();
+            ImagePainter::drawImage(image, source, area, brush);
+        }
+        double painted = 0;
+    };
+    show(R"(<clip name="MAIN"><box x="100" y="50" width="100" height="80" colour="#00ff00"/></clip>)");
+    const auto under = makeRef<Bitmap>(std::make_shared<Picture>(twoColours()));
+    under->setScale(10);
+    app().stage().addChildAt(under, 0);
+    const Damage damage({110, 60, 80, 60});
+
+    Image direct(400, 200);
+    Image listed(400, 200);
+    CountingPainter directly(direct);
+    CountingPainter throughList(listed);
+    RegionPainter directParts(directly, damage);
+    DrawList list(throughList);
+    RegionPainter listedParts(list, damage);
+    app().stage().render(directParts, {}, &damage);
+    app().stage().render(listedParts, {}, &damage);
+    list.flush();
+    EXPECT_TRUE(direct.pixels() == listed.pixels());
+    EXPECT_EQ(directly.painted, damage.area());
+    EXPECT_EQ(throughList.painted, 0);
+}
 
 TEST_F(DrawingTest, AScreenIsReadiedOverLaterFramesSoThatShowingItDecodesNothing)
 {

@@ -2,13 +2,21 @@
 
 #include "runtime/graphics/Image.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plumwick {
 namespace {
 
-// Leaving out fewer pixels than this costs more than painting them.
+// Leaving out fewer pixels than this costs more than painting them, unless they are half of a part or more.
 constexpr double WORTHWHILE_AREA = 5000;
+
+// A painting of changes cuts every drawing to a small damaged rectangle, so there a cover also counts when it
+// hides half of that.
+double worthwhileCover(const Brush& brush)
+{
+    return std::min(WORTHWHILE_AREA, brush.clip.area() / 2);
+}
 
 // Stretches `from` onto `to`.
 Matrix mapping(const Rect& from, const Rect& to)
@@ -30,7 +38,7 @@ void cutAway(const Rect& cover, std::vector<Rect>& parts)
     for (std::size_t i = parts.size(); i-- > 0;) {
         const Rect part = parts[i];
         const Rect hole = part.intersected(cover);
-        if (hole.area() < WORTHWHILE_AREA && hole.area() < part.area()) {
+        if (hole.area() < WORTHWHILE_AREA && hole.area() < part.area() / 2) {
             continue;
         }
         parts[i] = parts.back();
@@ -82,7 +90,7 @@ Rect DrawList::hiddenBy(const Item& item)
 {
     const Rect onTarget = item.brush.transform.map(item.area);
     if (item.canvas != nullptr || item.brush.alpha < 1 || !item.brush.transform.isUpright() ||
-        onTarget.area() < WORTHWHILE_AREA) {
+        onTarget.area() < worthwhileCover(item.brush)) {
         return {};
     }
     const Rect solid = item.image != nullptr ? item.image->solidCore().intersected(item.source) : item.source;
@@ -92,11 +100,15 @@ Rect DrawList::hiddenBy(const Item& item)
 void DrawList::addVisibleParts(const Item& item)
 {
     const Rect onTarget = item.brush.transform.map(item.area);
-    std::vector<Rect> parts{onTarget};
+    const Rect shown = onTarget.intersected(item.brush.clip);
+    if (shown.empty()) {
+        return;
+    }
+    std::vector<Rect> parts{shown};
     for (const Rect& cover : m_hidden) {
         cutAway(cover, parts);
     }
-    if (!parts.empty() && (parts.front() == onTarget || !item.brush.transform.isUpright())) {
+    if (!parts.empty() && (parts.front() == shown || !item.brush.transform.isUpright())) {
         m_visible.push_back(item);
         return;
     }
@@ -134,7 +146,8 @@ void DrawList::flush()
     m_prepared.clear();
     for (; !m_items.empty(); m_items.pop_back()) {
         addVisibleParts(m_items.back());
-        if (const Rect hidden = hiddenBy(m_items.back()); hidden.area() >= WORTHWHILE_AREA) {
+        const Rect hidden = hiddenBy(m_items.back());
+        if (!hidden.empty() && hidden.area() >= worthwhileCover(m_items.back().brush)) {
             m_hidden.push_back(hidden);
         }
     }
