@@ -3,6 +3,7 @@
 #include "runtime/graphics/Damage.h"
 #include "runtime/graphics/DrawList.h"
 #include "runtime/graphics/ImagePainter.h"
+#include "runtime/graphics/PixelRows.h"
 #include "runtime/graphics/RegionPainter.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +227,21 @@ TEST(PixelPainterTest, ItPaintsWhatSamplingAtEachPixelsCentreGives)
         // A drawing that went missing, or landed elsewhere, differs far more.
         EXPECT_GT(differences(Target(WIDTH, HEIGHT).image(), reference, 3), 2 * drawing.edgePixels + 10);
     }
+}
+
+TEST(PixelPainterTest, EveryWidthOfTheProcessorsVectorsGivesTheSamePixels)
+{
+    const Image image = speckled();
+    for (const Case& drawing : cases()) {
+        SCOPED_TRACE(drawing.name);
+        pixelRows::setWidth(pixelRows::Width::ONE);
+        const Image alone = paintedWhole(drawing, image);
+        for (const pixelRows::Width width : {pixelRows::Width::TWO, pixelRows::Width::FOUR}) {
+            pixelRows::setWidth(width);
+            EXPECT_EQ(differences(paintedWhole(drawing, image), alone, 0), 0);
+        }
+    }
+    pixelRows::setWidth(pixelRows::widest());
 }
 
 TEST(PixelPainterTest, WhatAnOpaqueDrawingHidesIsLeftOutWithoutASeam)

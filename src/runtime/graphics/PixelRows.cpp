@@ -3,9 +3,10 @@
 #include "runtime/graphics/PixelTexture.h"
 
 #include <algorithm>
+#include <atomic>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace plumwick::pixelRows {
@@ -88,6 +89,14 @@ struct Texels {
     std::int64_t lastY;
 };
 
+// A sample whose four pixels all lie inside the texture.
+[[gnu::always_inline]] inline Corner cornerInside(const Texels& texels, std::int64_t u, std::int64_t v)
+{
+    const std::uint32_t* upper = texels.first + (v >> 32) * texels.stride + (u >> 32);
+    return {upper, upper + texels.stride, static_cast<std::uint32_t>(u >> 24) & 255,
+            static_cast<std::uint32_t>(v >> 24) & 255};
+}
+
 [[gnu::always_inline]] inline Corner cornerAt(const Texels& texels, std::int64_t u, std::int64_t v)
 {
     std::int64_t x = u >> 32;
@@ -145,27 +154,33 @@ using Lanes = __m128i;
     return _mm_add_epi16(over, dimmed);
 }
 
-// Two samples, each of two pixels side by side in two rows.
-[[gnu::always_inline]] inline Lanes bilinear(const Corner& first, const Corner& second)
+// The two pixels side by side from `from`, for each of two samples: the first sample's in the low half.
+[[gnu::always_inline]] inline __m128i pairs(const std::uint32_t* first, const std::uint32_t* second)
 {
-    const auto pairs = [](const std::uint32_t* one, const std::uint32_t* other, Lanes& near, Lanes& far) {
-        const __m128i both = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(one)),
-                                                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(other)));
-        near = _mm_unpacklo_epi8(both, _mm_setzero_si128());
-        far = _mm_unpackhi_epi8(both, _mm_setzero_si128());
-    };
-    Lanes upperNear;
-    Lanes upperFar;
-    Lanes lowerNear;
-    Lanes lowerFar;
-    pairs(first.upper, second.upper, upperNear, upperFar);
-    pairs(first.lower, second.lower, lowerNear, lowerFar);
+    return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)),
+                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(second)));
+}
+
+// Two samples from their pixels, `pairs` of each row.
+[[gnu::always_inline]] inline Lanes bilinear(const Corner& first, const Corner& second, __m128i upper,
+                                             __m128i lower)
+{
+    const Lanes upperNear = _mm_unpacklo_epi8(upper, _mm_setzero_si128());
+    const Lanes upperFar = _mm_unpackhi_epi8(upper, _mm_setzero_si128());
+    const Lanes lowerNear = _mm_unpacklo_epi8(lower, _mm_setzero_si128());
+    const Lanes lowerFar = _mm_unpackhi_epi8(lower, _mm_setzero_si128());
     // Each weight in the four lanes of its pixel.
     const Lanes both = _mm_set_epi32(0, static_cast<int>(second.across | second.down << 16), 0,
                                      static_cast<int>(first.across | first.down << 16));
     const Lanes across = _mm_shufflehi_epi16(_mm_shufflelo_epi16(both, 0x00), 0x00);
     const Lanes down = _mm_shufflehi_epi16(_mm_shufflelo_epi16(both, 0x55), 0x55);
     return mix(mix(upperNear, upperFar, across), mix(lowerNear, lowerFar, across), down);
+}
+
+// Two samples, each of two pixels side by side in two rows.
+[[gnu::always_inline]] inline Lanes bilinear(const Corner& first, const Corner& second)
+{
+    return bilinear(first, second, pairs(first.upper, second.upper), pairs(first.lower, second.lower));
 }
 
 [[gnu::always_inline]] inline void putTwo(std::uint32_t* to, Lanes colours, const PixelShade& shade,
@@ -182,7 +197,229 @@ using Lanes = __m128i;
 
 #endif
 
+// The samples from `first` to `end` of a walk, each of whose four pixels lie inside the texture, one at a
+// time.
+void insideOne(std::uint32_t* to, int first, int end, const Walk& walk, const Texels& texels,
+               const PixelShade& shade, bool replaces)
+{
+    for (int i = first; i < end; ++i) {
+        const Corner corner = cornerInside(texels, walk.u + i * walk.acrossU, walk.v + i * walk.acrossV);
+        put(to[i], bilinear(corner.upper, corner.lower, corner.across, corner.down), shade, replaces);
+    }
+}
+
+#if defined(__SSE2__)
+
+// As `insideOne`, two at a time, up to where fewer are left; returns where it stopped.
+int insideTwo(std::uint32_t* to, int first, int end, const Walk& walk, const Texels& texels,
+              const PixelShade& shade, bool replaces)
+{
+    int i = first;
+    for (; i + 2 <= end; i += 2) {
+        const Corner one = cornerInside(texels, walk.u + i * walk.acrossU, walk.v + i * walk.acrossV);
+        const Corner other =
+            cornerInside(texels, walk.u + (i + 1) * walk.acrossU, walk.v + (i + 1) * walk.acrossV);
+        const __m128i upper = pairs(one.upper, other.upper);
+        const __m128i lower = pairs(one.lower, other.lower);
+        // Drawn art is mostly empty around its shapes, and nothing laid over a pixel leaves it.
+        if (!replaces &&
+            _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(upper, lower), _mm_setzero_si128())) == 0xFFFF) {
+            continue;
+        }
+        putTwo(to + i, bilinear(one, other, upper, lower), shade, replaces);
+    }
+    return i;
+}
+
+// Four pixels in the 16-bit lanes of a register, blue first, two in each half; or four samples, one in each
+// 64-bit lane.
+using Quad = __m256i;
+
+[[gnu::always_inline, gnu::target("avx2")]] inline Quad mixFour(Quad near, Quad far, Quad weight)
+{
+    const Quad rest = _mm256_sub_epi16(_mm256_set1_epi16(256), weight);
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(near, rest), _mm256_mullo_epi16(far, weight)), 8);
+}
+
+[[gnu::always_inline, gnu::target("avx2")]] inline Quad overFour(Quad over, Quad under)
+{
+    const Quad alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(over, 0xFF), 0xFF);
+    const Quad showing = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+    Quad dimmed = _mm256_add_epi16(_mm256_mullo_epi16(under, showing), _mm256_set1_epi16(128));
+    dimmed = _mm256_srli_epi16(_mm256_add_epi16(dimmed, _mm256_srli_epi16(dimmed, 8)), 8);
+    return _mm256_add_epi16(over, dimmed);
+}
+
+// The weights of four samples from their coordinates, in the four lanes of each one's pixel.
+[[gnu::always_inline, gnu::target("avx2")]] inline Quad weightsOf(Quad at)
+{
+    const Quad weights = _mm256_and_si256(_mm256_srli_epi64(at, 24), _mm256_set1_epi64x(255));
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(weights, 0x00), 0x00);
+}
+
+// The near and the far pixels of four samples, from the two side by side in each 64-bit lane of `pairs`.
+[[gnu::always_inline, gnu::target("avx2")]] inline void split(Quad pairs, Quad& near, Quad& far)
+{
+    const Quad ordered = _mm256_shuffle_epi32(pairs, 0xD8);
+    near = _mm256_unpacklo_epi8(ordered, _mm256_setzero_si256());
+    far = _mm256_unpackhi_epi8(ordered, _mm256_setzero_si256());
+}
+
+// Four samples, from the pairs of pixels of each in the upper and the lower row.
+[[gnu::always_inline, gnu::target("avx2")]] inline Quad bilinearFour(Quad upper, Quad lower, Quad across,
+                                                                     Quad down)
+{
+    Quad upperNear;
+    Quad upperFar;
+    Quad lowerNear;
+    Quad lowerFar;
+    split(upper, upperNear, upperFar);
+    split(lower, lowerNear, lowerFar);
+    return mixFour(mixFour(upperNear, upperFar, across), mixFour(lowerNear, lowerFar, across), down);
+}
+
+[[gnu::always_inline, gnu::target("avx2")]] inline void putFour(std::uint32_t* to, Quad colours,
+                                                                const PixelShade& shade, bool replaces)
+{
+    auto* target = reinterpret_cast<__m128i*>(to);
+    if (!replaces) {
+        if (!shade.isPlain()) {
+            const Quad factors = _mm256_set1_epi64x(static_cast<long long>(shade.lanes()));
+            colours = _mm256_srli_epi16(_mm256_mullo_epi16(colours, factors), 8);
+        }
+        colours = overFour(colours, _mm256_cvtepu8_epi16(_mm_loadu_si128(target)));
+    }
+    const Quad packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(colours, colours), 0x08);
+    _mm_storeu_si128(target, _mm256_castsi256_si128(packed));
+}
+
+// The two pixels side by side at each of four places of a row, the first's in the lowest lane.
+[[gnu::always_inline, gnu::target("avx2")]] inline Quad pairsOfFour(const std::uint32_t* row,
+                                                                    const std::int64_t (&places)[4])
+{
+    const auto pair = [&](int k) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + places[k]));
+    };
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi64(pair(0), pair(1))),
+                                   _mm_unpacklo_epi64(pair(2), pair(3)), 1);
+}
+
+// Where the four samples from `first` lie along one axis.
+[[gnu::always_inline, gnu::target("avx2")]] inline Quad along(std::int64_t start, std::int64_t step,
+                                                              int first)
+{
+    return _mm256_set_epi64x(start + (first + 3) * step, start + (first + 2) * step,
+                             start + (first + 1) * step, start + first * step);
+}
+
+// As `insideTwo`, four at a time.
+[[gnu::target("avx2")]] int insideFour(std::uint32_t* to, int first, int end, const Walk& walk,
+                                       const Texels& texels, const PixelShade& shade, bool replaces)
+{
+    Quad u = along(walk.u, walk.acrossU, first);
+    Quad v = along(walk.v, walk.acrossV, first);
+    const Quad stepU = _mm256_set1_epi64x(4 * walk.acrossU);
+    const Quad stepV = _mm256_set1_epi64x(4 * walk.acrossV);
+    int i = first;
+    for (; i + 4 <= end; i += 4) {
+        const auto placeOf = [&](int k) {
+            return ((walk.v + (i + k) * walk.acrossV) >> 32) * texels.stride +
+                   ((walk.u + (i + k) * walk.acrossU) >> 32);
+        };
+        const std::int64_t places[4] = {placeOf(0), placeOf(1), placeOf(2), placeOf(3)};
+        const Quad upper = pairsOfFour(texels.first, places);
+        const Quad lower = pairsOfFour(texels.first + texels.stride, places);
+        const Quad across = weightsOf(u);
+        const Quad down = weightsOf(v);
+        u = _mm256_add_epi64(u, stepU);
+        v = _mm256_add_epi64(v, stepV);
+        const Quad any = _mm256_or_si256(upper, lower);
+        if (!replaces && _mm256_testz_si256(any, any) != 0) {
+            continue;
+        }
+        putFour(to + i, bilinearFour(upper, lower, across, down), shade, replaces);
+    }
+    return i;
+}
+
+#endif
+
+// The samples from `first` to `end` of a walk, the texture's edges going on beyond it.
+void clamped(std::uint32_t* to, int first, int end, const Walk& walk, const Texels& texels,
+             const PixelShade& shade, bool replaces, Width width)
+{
+    int i = first;
+#if defined(__SSE2__)
+    for (; width != Width::ONE && i + 2 <= end; i += 2) {
+        const Corner one = cornerAt(texels, walk.u + i * walk.acrossU, walk.v + i * walk.acrossV);
+        const Corner other =
+            cornerAt(texels, walk.u + (i + 1) * walk.acrossU, walk.v + (i + 1) * walk.acrossV);
+        putTwo(to + i, bilinear(one, other), shade, replaces);
+    }
+#endif
+    for (; i < end; ++i) {
+        const Corner corner = cornerAt(texels, walk.u + i * walk.acrossU, walk.v + i * walk.acrossV);
+        put(to[i], bilinear(corner.upper, corner.lower, corner.across, corner.down), shade, replaces);
+    }
+}
+
+// Of `a / b`, for `b` above zero.
+std::int64_t floorOf(std::int64_t a, std::int64_t b)
+{
+    return a >= 0 ? a / b : -((b - 1 - a) / b);
+}
+
+std::int64_t ceilingOf(std::int64_t a, std::int64_t b)
+{
+    return -floorOf(-a, b);
+}
+
+// Narrows [first, end) to the pixels i at which `start + i * step` lies in [0, limit).
+void narrowInside(std::int64_t start, std::int64_t step, std::int64_t limit, int& first, int& end)
+{
+    std::int64_t low = first;
+    std::int64_t high = end;
+    if (step > 0) {
+        low = std::max(low, ceilingOf(-start, step));
+        high = std::min(high, floorOf(limit - 1 - start, step) + 1);
+    } else if (step < 0) {
+        low = std::max(low, ceilingOf(start - limit + 1, -step));
+        high = std::min(high, floorOf(start, -step) + 1);
+    } else if (start < 0 || start >= limit) {
+        high = low;
+    }
+    first = static_cast<int>(std::min(low, std::int64_t{end}));
+    end = static_cast<int>(std::max(high, std::int64_t{first}));
+}
+
+Width widestOfProcessor()
+{
+#if defined(__SSE2__)
+    return __builtin_cpu_supports("avx2") ? Width::FOUR : Width::TWO;
+#else
+    return Width::ONE;
+#endif
+}
+
+std::atomic<Width>& chosenWidth()
+{
+    static std::atomic<Width> width = widest();
+    return width;
+}
+
 } // namespace
+
+Width widest()
+{
+    static const Width width = widestOfProcessor();
+    return width;
+}
+
+void setWidth(Width width)
+{
+    chosenWidth() = std::min(width, widest());
+}
 
 Tap tapAt(double at, int size)
 {
@@ -296,22 +533,24 @@ void sample(std::uint32_t* to, int count, Walk walk, const PixelTexture& texture
             bool replaces)
 {
     const Texels texels(texture);
-    int i = 0;
+    // Only the samples near the texture's edges need it to go on beyond them.
+    int first = 0;
+    int end = count;
+    narrowInside(walk.u, walk.acrossU, texels.lastX << 32, first, end);
+    narrowInside(walk.v, walk.acrossV, texels.lastY << 32, first, end);
+    const Width width = chosenWidth();
+    clamped(to, 0, first, walk, texels, shade, replaces, width);
+    int i = first;
 #if defined(__SSE2__)
-    for (; i + 2 <= count; i += 2) {
-        const Corner first = cornerAt(texels, walk.u, walk.v);
-        const Corner second = cornerAt(texels, walk.u + walk.acrossU, walk.v + walk.acrossV);
-        walk.u += 2 * walk.acrossU;
-        walk.v += 2 * walk.acrossV;
-        putTwo(to + i, bilinear(first, second), shade, replaces);
+    if (width == Width::FOUR) {
+        i = insideFour(to, i, end, walk, texels, shade, replaces);
+    }
+    if (width != Width::ONE) {
+        i = insideTwo(to, i, end, walk, texels, shade, replaces);
     }
 #endif
-    for (; i < count; ++i) {
-        const Corner corner = cornerAt(texels, walk.u, walk.v);
-        walk.u += walk.acrossU;
-        walk.v += walk.acrossV;
-        put(to[i], bilinear(corner.upper, corner.lower, corner.across, corner.down), shade, replaces);
-    }
+    insideOne(to, i, end, walk, texels, shade, replaces);
+    clamped(to, end, count, walk, texels, shade, replaces, width);
 }
 
 } // namespace plumwick::pixelRows

@@ -23,6 +23,14 @@ struct Tap {
 // pixel in, and beyond the outer ones the edge goes on.
 Tap tapAt(double at, int size);
 
+// How many pixels at a time the rows are worked out.
+enum class Width { ONE, TWO, FOUR };
+// The most that this processor can.
+Width widest();
+// The width that painting uses from now on, at most the widest: all give the same pixels, and the tests
+// compare them.
+void setWidth(Width width);
+
 // Where a row of samples starts in a texture, in 32.32 fixed point, and how far it goes a pixel.
 struct Walk {
     std::int64_t u = 0;

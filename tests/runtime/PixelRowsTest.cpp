@@ -1,0 +1,159 @@
+#include "runtime/graphics/PixelRows.h"
+
+#include "runtime/graphics/PixelTexture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace plumwick::pixelRows {
+namespace {
+
+// Nothing up to an edge that slants down to the left, then opaque pixels, then half seen through ones, in
+// colours that change from each pixel to the next.
+Image runs()
+{
+    Image image(23, 9);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = std::max(0, 13 - 2 * y); x < image.width(); ++x) {
+            const int alpha = x < 14 ? 255 : 60 + (x * 29 + y * 17) % 190;
+            const auto channel = [&](int value) {
+                return static_cast<std::uint8_t>(value % 256 * alpha / 255);
+            };
+            image.at(x, y) = {channel(x * 41 + y * 7), channel(250 - y * 23), channel(x * y * 5),
+                              static_cast<std::uint8_t>(alpha)};
+        }
+    }
+    return image;
+}
+
+Image opaque()
+{
+    Image image = runs();
+    for (Pixel& pixel : image.pixels()) {
+        pixel[3] = 255;
+    }
+    return image;
+}
+
+std::int64_t fixed(double value)
+{
+    return std::llround(value * 4294967296.0);
+}
+
+struct WalkCase {
+    const char* name;
+    double u;
+    double v;
+    double acrossU;
+    double acrossV;
+};
+
+const std::vector<WalkCase>& walks()
+{
+    static const std::vector<WalkCase> all{
+        {"wholly inside", 0.3, 1.2, 0.37, 0.11},
+        {"from nothing into opaque", 0.6, 3.7, 0.53, 0.02},
+        {"along the edge of nothing", 0.4, 6.3, 0.55, -0.27},
+        {"backwards and down", 21.4, 0.2, -0.61, 0.29},
+        {"in from the left, out at the right", -3.7, 4.4, 0.9, -0.05},
+        {"in from the right, out at the left", 25.2, 6.1, -0.8, 0.07},
+        {"through the top and the bottom", 12.5, -2.3, 0.05, 0.45},
+        {"on the pixels' centres, up to the last", 0, 0, 1, 0},
+        {"along the last row", 2.5, 8, 0.7, 0},
+        {"standing still", 9.25, 3.5, 0, 0},
+        {"wholly outside", -6, -4, 0.2, -0.1},
+    };
+    return all;
+}
+
+std::uint32_t under(int i)
+{
+    return 0xFF000000U | static_cast<std::uint32_t>(i * 5 % 256) << 16 | 0x7700U |
+           static_cast<std::uint32_t>(i);
+}
+
+// What each sample gives on its own, one pixel at a time.
+std::vector<std::uint32_t> expected(const PixelTexture& texture, const Walk& walk, int count,
+                                    const PixelShade& shade, bool replaces)
+{
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t colour = sampleAt(texture, walk.u + i * walk.acrossU, walk.v + i * walk.acrossV);
+        row[i] = under(i);
+        if (replaces) {
+            row[i] = colour;
+        } else {
+            blend(row[i], shaded(colour, shade));
+        }
+    }
+    return row;
+}
+
+class PixelRowsTest : public ::testing::Test {
+protected:
+    ~PixelRowsTest() override { setWidth(widest()); }
+};
+
+// Rows of every length from none to many, so that each width meets rows of odd lengths, and rows that start
+// or end beyond the texture's edges.
+TEST_F(PixelRowsTest, EveryWidthSamplesARowAsEachPixelOnItsOwn)
+{
+    const PixelTexture clear(runs());
+    const PixelTexture solid(opaque());
+    ASSERT_TRUE(solid.opaque);
+    struct Look {
+        const char* name;
+        const PixelTexture& texture;
+        PixelShade shade;
+        bool replaces;
+    };
+    const std::vector<Look> looks{
+        {"plain", clear, {}, false},
+        {"tinted and faded", clear, {.red = 200, .green = 90, .blue = 150, .alpha = 200}, false},
+        {"opaque, put in place", solid, {}, true},
+    };
+    for (const Width width : {Width::ONE, Width::TWO, Width::FOUR}) {
+        setWidth(width);
+        for (const Look& look : looks) {
+            for (const WalkCase& walkCase : walks()) {
+                const Walk walk{fixed(walkCase.u), fixed(walkCase.v), fixed(walkCase.acrossU),
+                                fixed(walkCase.acrossV)};
+                for (int count = 0; count <= 37; ++count) {
+                    SCOPED_TRACE(std::string(look.name) + ", " + walkCase.name + ", " +
+                                 std::to_string(count) + " pixels, width " +
+                                 std::to_string(static_cast<int>(width)));
+                    std::vector<std::uint32_t> row(static_cast<std::size_t>(count));
+                    for (int i = 0; i < count; ++i) {
+                        row[i] = under(i);
+                    }
+                    sample(row.data(), count, walk, look.texture, look.shade, look.replaces);
+                    ASSERT_EQ(row, expected(look.texture, walk, count, look.shade, look.replaces));
+                }
+            }
+        }
+    }
+}
+
+// By hand: halfway between a pixel of nothing and an opaque one, over white, and wholly in nothing.
+TEST_F(PixelRowsTest, ASampleHalfwayIntoNothingIsHalfSeenThrough)
+{
+    const PixelTexture texture(runs());
+    const std::uint32_t solid = texture.row(2)[9];
+    const auto halfOverWhite = [&](int shift) { return ((solid >> shift & 255) / 2 + 128) << shift; };
+    const std::uint32_t expected =
+        halfOverWhite(24) | halfOverWhite(16) | halfOverWhite(8) | halfOverWhite(0);
+    for (const Width width : {Width::ONE, Width::TWO, Width::FOUR}) {
+        setWidth(width);
+        std::vector<std::uint32_t> row(4, 0xFFFFFFFFU);
+        // The last sample lies halfway from pixel 8 of the row, the last of nothing, to pixel 9.
+        sample(row.data(), 4, {fixed(2.5), fixed(2), fixed(2), 0}, texture, {}, false);
+        EXPECT_EQ(row, (std::vector<std::uint32_t>{0xFFFFFFFFU, 0xFFFFFFFFU, 0xFFFFFFFFU, expected}));
+    }
+}
+
+} // namespace
+} // namespace plumwick::pixelRows
