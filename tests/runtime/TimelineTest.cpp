@@ -5,6 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <map>
+#include <string>
+
 namespace plumwick {
 namespace {
 
@@ -91,6 +95,84 @@ TEST_F(TimelineTest, ALaterTweenTakesOverOnlyItsOwnProperties)
     EXPECT_DOUBLE_EQ(clip->x(), -5);
     EXPECT_DOUBLE_EQ(clip->y(), 30);
     EXPECT_FALSE(app().tweens().isTweening(*clip));
+}
+
+// Timelines advance children first, in the order of the list, and the overlay's last, so that is the order of
+// their frame events. Whatever starts, stops, arrives or leaves during a frame counts from the next one, but
+// a clip taken off the stage during a frame still plays in that frame.
+TEST_F(TimelineTest, TimelinesAdvanceInTheOrderOfTheListAndChangesDuringAFrameCountFromTheNext)
+{
+    const auto movie = Movie::parse(R"(<movie>
+        <clip name="LEAF" length="2"><frame at="1" do="send leaf"/><frame at="2" do="send leaf"/></clip>
+        <clip name="PAIR" length="2"><place name="inner" symbol="LEAF"/>
+          <frame at="1" do="send pair"/><frame at="2" do="send pair"/></clip>
+        <clip name="MAIN" length="3">
+          <place name="first" symbol="PAIR"/> <place name="idle" symbol="LEAF"/>
+          <place name="late" symbol="LEAF" on="3"/> <place name="second" symbol="PAIR"/>
+          <frame at="2" do="send main; play second.inner"/></clip></movie>)",
+                                    "test");
+    const auto main = std::static_pointer_cast<Clip>(movie->create("MAIN"));
+    const auto holder = makeRef<Container>();
+    const auto held = std::static_pointer_cast<Clip>(movie->create("LEAF"));
+    const auto added = std::static_pointer_cast<Clip>(movie->create("LEAF"));
+    Stage& stage = app().stage();
+    stage.addChild(main);
+    stage.addChild(holder);
+    holder->addChild(held);
+    held->stop();
+    main->clip("idle").stop();
+
+    int frame = 1;
+    std::string log;
+    std::map<std::string, std::function<void()>> actions;
+    const auto watch = [&](Clip& clip, const std::string& type, const std::string& label) {
+        clip.listen(type, this, [&, label](const Event&) {
+            log += label + " ";
+            if (const auto action = actions.find(label + "@" + std::to_string(frame));
+                action != actions.end()) {
+                action->second();
+            }
+        });
+    };
+    watch(*main, "main", "main");
+    watch(main->clip("idle"), "leaf", "idle");
+    watch(main->clip("late"), "leaf", "late");
+    watch(*held, "leaf", "held");
+    watch(*added, "leaf", "added");
+    for (const char* pair : {"first", "second"}) {
+        watch(main->clip(pair), "pair", pair);
+        watch(main->clip(std::string(pair) + ".inner"), "leaf", std::string(pair) + ".inner");
+    }
+    stage.listen(Stage::ENTER_FRAME, this, [&](const Event&) {
+        log += "| ";
+        ++frame;
+    });
+    // Stopped before its turn, it stays put; started, it moves from the next frame.
+    actions["first.inner@2"] = [&] {
+        main->clip("second.inner").stop();
+        main->clip("idle").play();
+    };
+    actions["first@3"] = [&] { main->removeChild(main->clip("second")); };
+    actions["idle@4"] = [&] {
+        stage.overlay().addChild(main->clip("second").shared_from_this());
+        held->play();
+    };
+    actions["held@5"] = [&] {
+        main->clip("first").addChild(added);
+        held->stop();
+    };
+    actions["added@6"] = [&] { holder->addChild(main->clip("first").shared_from_this()); };
+    actions["first.inner@7"] = [&] { added->removeFromParent(); };
+
+    frames(8);
+    EXPECT_EQ(log, "first.inner first second.inner second main | "
+                   "first.inner first second | "
+                   "first.inner first idle late second | "
+                   "first.inner first idle main | "
+                   "first.inner first idle held second.inner second | "
+                   "first.inner added first idle late second.inner second | "
+                   "idle main first.inner added first second.inner second | "
+                   "idle first.inner first second.inner second | ");
 }
 
 TEST(EasingTest, EveryCurveRunsFromStartToEndWithoutAJump)

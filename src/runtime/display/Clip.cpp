@@ -18,7 +18,10 @@ const ClipDefinition EMPTY_CLIP;
 
 } // namespace
 
-Clip::Clip() : m_definition(&EMPTY_CLIP) {}
+Clip::Clip() : m_definition(&EMPTY_CLIP)
+{
+    noteMoving();
+}
 
 Clip::Clip(std::shared_ptr<const Movie> movie, const ClipDefinition& definition)
     : m_movie(std::move(movie)), m_definition(&definition)
@@ -35,6 +38,7 @@ Clip::Clip(std::shared_ptr<const Movie> movie, const ClipDefinition& definition)
             slot.object->setMask(Clip::childNamed(slot.placement->maskedBy)->shared_from_this());
         }
     }
+    noteMoving();
     arrive(1);
 }
 
@@ -83,22 +87,43 @@ DisplayObject* Clip::childNamed(std::string_view name) const
 void Clip::advance()
 {
     if (m_motionsRunning) {
-        m_motionsRunning = false;
+        bool running = false;
         for (Slot& slot : m_slots) {
             if (!slot.placement->motions.empty() && slot.object->isPresent()) {
                 slot.motionAge += slot.object->visible() ? 1 : 0;
-                m_motionsRunning = applyMotions(slot) || m_motionsRunning;
+                running = applyMotions(slot) || running;
             }
         }
+        setMotionsRunning(running);
     }
     if (m_playing && frameCount() > 1) {
         arrive(m_frame % frameCount() + 1);
     }
 }
 
-void Clip::jump(int frame, bool playing)
+void Clip::setPlaying(bool playing)
 {
     m_playing = playing;
+    noteMoving();
+}
+
+void Clip::setMotionsRunning(bool running)
+{
+    m_motionsRunning = running;
+    noteMoving();
+}
+
+void Clip::noteMoving()
+{
+    if (const bool moving = isMoving(); moving != m_countedMoving) {
+        m_countedMoving = moving;
+        countMoving(moving ? 1 : -1);
+    }
+}
+
+void Clip::jump(int frame, bool playing)
+{
+    setPlaying(playing);
     frame = std::clamp(frame, 1, frameCount());
     if (frame != m_frame) {
         arrive(frame);
@@ -130,7 +155,7 @@ void Clip::layOut()
             object.drive(track.property, track.valueAt(m_frame));
         }
         if (!placement.motions.empty()) {
-            m_motionsRunning = applyMotions(slot) || m_motionsRunning;
+            setMotionsRunning(applyMotions(slot) || m_motionsRunning);
         }
     }
 }
@@ -152,7 +177,7 @@ void Clip::rewind()
             restart(slot);
         }
     }
-    m_playing = true;
+    setPlaying(true);
     arrive(1);
 }
 

@@ -31,8 +31,8 @@ public:
     bool isOnLastFrame() const { return m_frame == frameCount(); }
     bool isPlaying() const { return m_playing; }
 
-    void play() { m_playing = true; }
-    void stop() { m_playing = false; }
+    void play() { setPlaying(true); }
+    void stop() { setPlaying(false); }
     // A frame beyond either end means that end. A label that the clip lacks throws, naming it.
     void playFrom(int frame) { jump(frame, true); }
     void playFrom(std::string_view label) { jump(frameOf(label), true); }
@@ -59,6 +59,10 @@ private:
         int motionAge = 0;
     };
 
+    void setPlaying(bool playing);
+    void setMotionsRunning(bool running);
+    // Keeps the count of moving clips of the ancestors true; called whenever `isMoving` may have changed.
+    void noteMoving();
     void jump(int frame, bool playing);
     void arrive(int frame);
     void layOut();
@@ -74,6 +78,8 @@ private:
     int m_frame = 1;
     bool m_playing = true;
     bool m_motionsRunning = false;
+    // Whether the containers count it as moving.
+    bool m_countedMoving = false;
     int m_scriptDepth = 0;
     unsigned m_arrivals = 0;
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace plumwick {
 namespace {
@@ -93,6 +94,31 @@ void Container::setChildIndex(DisplayObject& child, int index)
 {
     if (const auto present = childIndex(child)) {
         addChildAt(m_children[*present], index);
+    }
+}
+
+void Container::adopt(DisplayObject& object)
+{
+    object.m_parent = this;
+    if (const Container* container = object.asContainer();
+        container != nullptr && container->m_movingClips != 0) {
+        countMoving(container->m_movingClips);
+    }
+}
+
+void Container::disown(DisplayObject& object)
+{
+    Container* parent = std::exchange(object.m_parent, nullptr);
+    if (const Container* container = object.asContainer();
+        parent != nullptr && container != nullptr && container->m_movingClips != 0) {
+        parent->countMoving(-container->m_movingClips);
+    }
+}
+
+void Container::countMoving(int change)
+{
+    for (Container* step = this; step != nullptr; step = step->m_parent) {
+        step->m_movingClips += change;
     }
 }
 

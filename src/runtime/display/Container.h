@@ -75,6 +75,9 @@ public:
 
     // Paints the children, without the cache; returns where they lie on the target.
     Rect paintChildren(Painter& painter, const Brush& brush) const;
+    // How many clips within it, itself included, have a timeline that moves, present or not: those that the
+    // stage advances in a frame lie only in containers where this is not zero.
+    int movingClips() const { return m_movingClips; }
 
 protected:
     void paint(Painter& painter, const Brush& brush) const override;
@@ -84,8 +87,10 @@ protected:
     bool paintsEveryTime() const override { return cacheAsBitmap(); }
     virtual DisplayObject* childNamed(std::string_view name) const;
     // Becomes the parent of an object without listing it as a child.
-    void adopt(DisplayObject& object) { object.m_parent = this; }
-    static void disown(DisplayObject& object) { object.m_parent = nullptr; }
+    void adopt(DisplayObject& object);
+    static void disown(DisplayObject& object);
+    // Counts a clip within it, or itself, that starts (1) or stops (-1) moving, here and in every ancestor.
+    void countMoving(int change);
 
 private:
     template <class T>
@@ -96,6 +101,7 @@ private:
     std::optional<Rect> m_clipRect;
     std::optional<Rect> m_fixedBounds;
     bool m_childrenTouchable = true;
+    int m_movingClips = 0;
 };
 
 } // namespace plumwick

@@ -12,15 +12,21 @@
 namespace plumwick {
 namespace {
 
-// Children come before their parent, so that a child which the parent starts shows its first frame.
+// Children come before their parent, so that a child which the parent starts shows its first frame. What
+// holds no moving clip is passed over.
 void collectMoving(Container& container, std::vector<Clip*>& moving)
 {
-    for (const auto& child : container.children()) {
-        if (Container* inner = child->isPresent() ? child->asContainer() : nullptr) {
-            collectMoving(*inner, moving);
+    Clip* clip = container.asClip();
+    const bool itMoves = clip != nullptr && clip->isMoving();
+    if (container.movingClips() > (itMoves ? 1 : 0)) {
+        for (const auto& child : container.children()) {
+            Container* inner = child->isPresent() ? child->asContainer() : nullptr;
+            if (inner != nullptr && inner->movingClips() != 0) {
+                collectMoving(*inner, moving);
+            }
         }
     }
-    if (Clip* clip = container.asClip(); clip != nullptr && clip->isMoving()) {
+    if (itMoves) {
         moving.push_back(clip);
     }
 }
@@ -80,7 +86,10 @@ DisplayObject& Stage::touchTarget(Point position)
 
 void Stage::advanceTimelines()
 {
-    std::vector<Clip*> moving;
+    // Taken before any of them advances: what starts, stops, arrives or leaves meanwhile counts from the next
+    // frame.
+    std::vector<Clip*> moving = std::move(m_moving);
+    moving.clear();
     collectMoving(*this, moving);
     collectMoving(*m_overlay, moving);
     for (Clip* clip : moving) {
@@ -88,6 +97,7 @@ void Stage::advanceTimelines()
             runGuarded([clip] { clip->advance(); });
         }
     }
+    m_moving = std::move(moving);
 }
 
 void Stage::requestDrawing()

@@ -11,6 +11,8 @@
 
 namespace plumwick {
 
+class Clip;
+
 // The root of the display list: the screen, in pixels. Frame and lifecycle events are sent on it, and input
 // bubbles up to it.
 class Stage : public Container {
@@ -90,6 +92,8 @@ private:
     // round passes over nothing, so that every picture on show counts as drawn in that round; so does the
     // one after a painting that broke off.
     std::optional<int> m_roundOfChanges;
+    // Where a frame lists its moving clips, kept so that a frame allocates nothing for it.
+    std::vector<Clip*> m_moving;
 };
 
 } // namespace plumwick
