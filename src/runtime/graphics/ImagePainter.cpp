@@ -44,7 +44,48 @@ void blend(Pixel& under, const Sample& over, const Sample& factors)
     }
 }
 
+bool isWhole(double value)
+{
+    return value == std::floor(value);
+}
+
+// Whether each pixel of the image lands on one pixel of the target, as lettering does. Smooth sampling
+// then takes each pixel as it is.
+bool landsPixelForPixel(const Rect& source, const Rect& area, const Matrix& transform)
+{
+    return transform.a == 1 && transform.b == 0 && transform.c == 0 && transform.d == 1 &&
+           isWhole(transform.tx) && isWhole(transform.ty) && isWhole(source.x) && isWhole(source.y) &&
+           isWhole(area.x) && isWhole(area.y) && source.width == area.width && source.height == area.height &&
+           isWhole(area.width) && isWhole(area.height);
+}
+
 } // namespace
+
+void ImagePainter::copyPixelForPixel(const Image& image, const Rect& source, const Rect& area,
+                                     const Brush& brush)
+{
+    const Rect box = brush.transform.map(area).intersected(brush.clip).intersected(m_target.rect());
+    if (box.empty()) {
+        return;
+    }
+    const Sample factors = factorsOf(brush);
+    const auto shiftX = static_cast<int>(source.x - area.x - brush.transform.tx);
+    const auto shiftY = static_cast<int>(source.y - area.y - brush.transform.ty);
+    const auto left = static_cast<int>(std::lround(box.x));
+    const auto right = static_cast<int>(std::lround(box.right()));
+    const auto bottom = static_cast<int>(std::lround(box.bottom()));
+    for (auto y = static_cast<int>(std::lround(box.y)); y < bottom; ++y) {
+        const Pixel* row = &image.at(0, std::clamp(y + shiftY, 0, image.height() - 1));
+        for (int x = left; x < right; ++x) {
+            const Pixel& over = row[std::clamp(x + shiftX, 0, image.width() - 1)];
+            // Nothing blended over a pixel leaves it as it was.
+            if (over != Pixel{}) {
+                blend(m_target.at(x, y), {over[0] * 1.0F, over[1] * 1.0F, over[2] * 1.0F, over[3] * 1.0F},
+                      factors);
+            }
+        }
+    }
+}
 
 template <class Shader>
 void ImagePainter::cover(const Rect& area, const Brush& brush, Shader colourAt)
@@ -70,6 +111,10 @@ void ImagePainter::cover(const Rect& area, const Brush& brush, Shader colourAt)
 void ImagePainter::drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush)
 {
     if (image.empty() || area.empty()) {
+        return;
+    }
+    if (landsPixelForPixel(source, area, brush.transform)) {
+        copyPixelForPixel(image, source, area, brush);
         return;
     }
     const double scaleX = source.width / area.width;

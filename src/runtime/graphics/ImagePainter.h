@@ -15,6 +15,7 @@ public:
     bool readsPixels() const override { return true; }
 
 private:
+    void copyPixelForPixel(const Image& image, const Rect& source, const Rect& area, const Brush& brush);
     template <class Shader>
     void cover(const Rect& area, const Brush& brush, Shader colourAt);
 
