@@ -64,7 +64,7 @@ Image outlinedPlainly(const Image& image, Colour colour, double width)
     return outlined;
 }
 
-// Soft blots, solid blocks and stray pixels, some on the image's edges, in premultiplied colours.
+// Soft blots and stray pixels, some of them faint, some on the image's edges, in premultiplied colours.
 Image blots(int width, int height, int stream)
 {
     Dice dice(stream);
@@ -85,7 +85,7 @@ Image blots(int width, int height, int stream)
     }
     for (int stray = 0; stray < 40; ++stray) {
         Pixel& pixel = image.at(dice.between(0, width - 1), dice.between(0, height - 1));
-        pixel = {0, 0, 0, static_cast<std::uint8_t>(dice.between(1, 255))};
+        pixel = {0, 0, 0, static_cast<std::uint8_t>(dice.between(1, stray % 2 == 0 ? 4 : 255))};
     }
     return image;
 }

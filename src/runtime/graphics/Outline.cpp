@@ -22,18 +22,21 @@ struct Disc {
     explicit Disc(double width) : reach(static_cast<int>(std::ceil(width)) + 1)
     {
         for (int y = -reach; y <= reach; ++y) {
-            int first = reach + 1;
-            int last = -reach - 1;
+            Span span{reach + 1, -reach - 1};
+            Span full{reach + 1, -reach - 1};
             for (int x = -reach; x <= reach; ++x) {
                 const int depth = static_cast<int>((width - std::hypot(x, y)) * 255);
                 depths.push_back(depth);
-                // Even the most solid pixel adds nothing beyond this.
+                // Even the most solid pixel adds nothing beyond `span`, and any pixel fills `full`.
                 if (depth + 255 > 0) {
-                    first = std::min(first, x);
-                    last = std::max(last, x);
+                    span = {std::min(span.first, x), std::max(span.last, x)};
+                }
+                if (depth >= 255) {
+                    full = {std::min(full.first, x), std::max(full.last, x)};
                 }
             }
-            spans.push_back({first, last});
+            spans.push_back(span);
+            fullSpans.push_back(full);
         }
     }
 
@@ -42,12 +45,16 @@ struct Disc {
     struct Span {
         int first;
         int last;
+
+        bool empty() const { return first > last; }
     };
 
     int reach;
     std::vector<int> depths;
-    // Where each row can raise the cover, from `first` to `last` across the centre.
+    // Where each row can raise the cover, from `first` to `last` across the centre, and the part of that
+    // where it covers fully.
     std::vector<Span> spans;
+    std::vector<Span> fullSpans;
 };
 
 bool isInside(const Image& image, int x, int y)
@@ -79,12 +86,21 @@ Edges edgesOf(const Image& image)
     return edges;
 }
 
-// The rows from `top` to `bottom` of the cover, which start at `cover`.
+// The rows from `top` to `bottom` of the cover, which start at `cover`. Where stamps cover fully, a row
+// only counts how many begin and end at each pixel (`fullEnds`, a pixel longer), since they overlap most.
 struct Band {
     int top;
     int bottom;
     int* cover;
+    int* fullEnds;
 };
+
+void raise(int* line, const int* depths, int alpha, int left, int right)
+{
+    for (int x = left; x <= right; ++x) {
+        line[x] = std::max(line[x], depths[x] + alpha);
+    }
+}
 
 // Only the band's rows are stamped.
 void stamp(const Band& band, int width, const Disc& disc, const Edge& edge, int centreY)
@@ -94,12 +110,37 @@ void stamp(const Band& band, int width, const Disc& disc, const Edge& edge, int 
     const int bottom = std::min(centreY + disc.reach, band.bottom - 1);
     for (int y = std::max(centreY - disc.reach, band.top); y <= bottom; ++y) {
         const Disc::Span span = disc.spans[y - centreY + disc.reach];
+        const Disc::Span full = disc.fullSpans[y - centreY + disc.reach];
         const int left = std::max(centreX + span.first, 0);
         const int right = std::min(centreX + span.last, width - 1);
         const int* depths = disc.row(y - centreY) - centreX;
         int* line = band.cover + static_cast<std::ptrdiff_t>(y - band.top) * width;
-        for (int x = left; x <= right; ++x) {
-            line[x] = std::max(line[x], depths[x] + alpha);
+        if (full.empty()) {
+            raise(line, depths, alpha, left, right);
+            continue;
+        }
+        const int fullLeft = std::max(centreX + full.first, 0);
+        const int fullRight = std::min(centreX + full.last, width - 1);
+        raise(line, depths, alpha, left, std::min(fullLeft - 1, right));
+        raise(line, depths, alpha, std::max(fullRight + 1, left), right);
+        if (fullLeft <= fullRight) {
+            int* ends = band.fullEnds + static_cast<std::ptrdiff_t>(y - band.top) * (width + 1);
+            ++ends[fullLeft];
+            --ends[fullRight + 1];
+        }
+    }
+}
+
+// Fills the cover wherever some stamp covers fully.
+void fillFully(const Band& band, int width)
+{
+    for (int y = 0; y < band.bottom - band.top; ++y) {
+        const int* ends = band.fullEnds + static_cast<std::ptrdiff_t>(y) * (width + 1);
+        int* line = band.cover + static_cast<std::ptrdiff_t>(y) * width;
+        int stamps = 0;
+        for (int x = 0; x < width; ++x) {
+            stamps += ends[x];
+            line[x] = stamps > 0 ? std::max(line[x], 255) : line[x];
         }
     }
 }
@@ -123,13 +164,15 @@ void outlineBand(Image& image, const Edges& edges, const Disc& disc, Colour colo
 {
     const int bottom = std::min(top + BAND_ROWS, image.height());
     std::vector<int> cover(static_cast<std::size_t>(bottom - top) * image.width());
-    const Band band{top, bottom, cover.data()};
+    std::vector<int> fullEnds(static_cast<std::size_t>(bottom - top) * (image.width() + 1));
+    const Band band{top, bottom, cover.data(), fullEnds.data()};
     const int last = std::min(bottom - 1 + disc.reach, image.height() - 1);
     for (int y = std::max(top - disc.reach, 0); y <= last; ++y) {
         for (const Edge& edge : edges[y]) {
             stamp(band, image.width(), disc, edge, y);
         }
     }
+    fillFully(band, image.width());
     paintBehind(image, band, colour);
 }
 
