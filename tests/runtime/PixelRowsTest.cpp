@@ -12,18 +12,21 @@
 namespace plumwick::pixelRows {
 namespace {
 
-// Nothing up to an edge that slants down to the left, then opaque pixels, then half seen through ones, in
-// colours that change from each pixel to the next.
+// Nothing up to an edge that slants down to the left and after one that zigzags, and one row of nothing;
+// between them opaque pixels, then half seen through ones, each part in a flat colour and in colours that
+// change from each pixel to the next.
 Image runs()
 {
     Image image(23, 9);
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = std::max(0, 13 - 2 * y); x < image.width(); ++x) {
-            const int alpha = x < 14 ? 255 : 60 + (x * 29 + y * 17) % 190;
-            const auto channel = [&](int value) {
-                return static_cast<std::uint8_t>(value % 256 * alpha / 255);
+        const int end = y == 6 ? 0 : image.width() - y % 3;
+        for (int x = std::max(0, 13 - 2 * y); x < end; ++x) {
+            const bool flat = x < 10 || x >= 19;
+            const int alpha = x < 14 ? 255 : flat ? 128 : 60 + (x * 29 + y * 17) % 190;
+            const auto channel = [&](int value, int flatValue) {
+                return static_cast<std::uint8_t>((flat ? flatValue : value % 256) * alpha / 255);
             };
-            image.at(x, y) = {channel(x * 41 + y * 7), channel(250 - y * 23), channel(x * y * 5),
+            image.at(x, y) = {channel(x * 41 + y * 7, 200), channel(250 - y * 23, 40), channel(x * y * 5, 90),
                               static_cast<std::uint8_t>(alpha)};
         }
     }
@@ -58,6 +61,7 @@ const std::vector<WalkCase>& walks()
         {"wholly inside", 0.3, 1.2, 0.37, 0.11},
         {"from nothing into opaque", 0.6, 3.7, 0.53, 0.02},
         {"along the edge of nothing", 0.4, 6.3, 0.55, -0.27},
+        {"along the row of nothing", 4.7, 5.5, 0.6, 0.01},
         {"backwards and down", 21.4, 0.2, -0.61, 0.29},
         {"in from the left, out at the right", -3.7, 4.4, 0.9, -0.05},
         {"in from the right, out at the left", 25.2, 6.1, -0.8, 0.07},

@@ -375,13 +375,27 @@ std::uint32_t PixelDraw::colourAt(int x, int y) const
 void PixelDraw::turn(const PixelBuffer& target, const Box& box) const
 {
     const bool replaces = m_opaque && m_shade.isPlain();
+    Span next = spanOf(box.top);
     for (int y = box.top; y < box.bottom; ++y) {
-        const Span span = spanOf(y);
+        const Span span = next;
         std::uint32_t* row = target.row(y);
+        if (y + 1 < box.bottom && m_texture != nullptr && m_smooth) {
+            next = spanOf(y + 1);
+            const int first = std::max(next.first, box.left);
+            pixelRows::prefetch(target.row(y + 1) + first, std::min(next.end, box.right) - first,
+                                {m_u.at(first, y + 1), m_v.at(first, y + 1), m_u.step, m_v.step}, *m_texture);
+        } else if (y + 1 < box.bottom) {
+            next = spanOf(y + 1);
+        }
         const auto edge = [&](int from, int to) {
             for (int x = std::max(from, box.left); x < std::min(to, box.right); ++x) {
+                // Drawn art is mostly transparent along its edges, and nothing needs no coverage.
+                const std::uint32_t colour = colourAt(x, y);
+                if (colour == 0) {
+                    continue;
+                }
                 if (const std::uint32_t coverage = coverageAt(x, y); coverage > 0) {
-                    pixelRows::blend(row[x], pixelRows::scaled(colourAt(x, y), coverage));
+                    pixelRows::blend(row[x], pixelRows::scaled(colour, coverage));
                 }
             }
         };

@@ -283,7 +283,10 @@ using Quad = __m256i;
                                                                 const PixelShade& shade, bool replaces)
 {
     auto* target = reinterpret_cast<__m128i*>(to);
-    if (!replaces) {
+    // Opaque colours, unshaded, hide what is under them.
+    const bool hides =
+        shade.isPlain() && _mm256_testc_si256(colours, _mm256_set1_epi64x(0x00FF000000000000LL)) != 0;
+    if (!replaces && !hides) {
         if (!shade.isPlain()) {
             const Quad factors = _mm256_set1_epi64x(static_cast<long long>(shade.lanes()));
             colours = _mm256_srli_epi16(_mm256_mullo_epi16(colours, factors), 8);
@@ -336,6 +339,13 @@ using Quad = __m256i;
         v = _mm256_add_epi64(v, stepV);
         const Quad any = _mm256_or_si256(upper, lower);
         if (!replaces && _mm256_testz_si256(any, any) != 0) {
+            continue;
+        }
+        // Flat colours are common in drawn art, and mixing one with itself gives it.
+        const Quad flat = _mm256_broadcastd_epi32(_mm256_castsi256_si128(upper));
+        if (_mm256_movemask_epi8(
+                _mm256_and_si256(_mm256_cmpeq_epi32(upper, flat), _mm256_cmpeq_epi32(lower, flat))) == -1) {
+            putFour(to + i, _mm256_unpacklo_epi8(flat, _mm256_setzero_si256()), shade, replaces);
             continue;
         }
         putFour(to + i, bilinearFour(upper, lower, across, down), shade, replaces);
@@ -391,6 +401,39 @@ void narrowInside(std::int64_t start, std::int64_t step, std::int64_t limit, int
     }
     first = static_cast<int>(std::min(low, std::int64_t{end}));
     end = static_cast<int>(std::max(high, std::int64_t{first}));
+}
+
+// Narrows [first, end), whose samples lie inside the texture, to those that may show something: each of the
+// others mixes pixels of nothing, beyond where the rows it reads show anything.
+void narrowToShown(const Walk& walk, const PixelTexture& texture, int& first, int& end)
+{
+    if (first >= end) {
+        return;
+    }
+    const std::int64_t one = (walk.v + first * walk.acrossV) >> 32;
+    const std::int64_t other = (walk.v + (end - 1) * walk.acrossV) >> 32;
+    const std::int64_t top = std::min(one, other);
+    const std::int64_t bottom = std::max(one, other) + 1;
+    // Across many rows, what they show together says little, and takes long to find.
+    if ((bottom - top) * 4 > end - first) {
+        return;
+    }
+    int left = texture.width;
+    int right = 0;
+    for (std::int64_t y = top; y <= bottom; ++y) {
+        const PixelTexture::Shown& shown = texture.shown[static_cast<std::size_t>(y)];
+        if (shown.first < shown.end) {
+            left = std::min(left, shown.first);
+            right = std::max(right, shown.end);
+        }
+    }
+    if (left >= right) {
+        end = first;
+        return;
+    }
+    // A sample reads the pixel it starts from and the next.
+    constexpr std::int64_t PIXEL = std::int64_t{1} << 32;
+    narrowInside(walk.u - (left - 1) * PIXEL, walk.acrossU, (right - left + 1) * PIXEL, first, end);
 }
 
 Width widestOfProcessor()
@@ -529,6 +572,26 @@ void stretch(std::uint32_t* to, int count, const Tap* across, const std::uint32_
     }
 }
 
+void prefetch(const std::uint32_t* to, int count, Walk walk, const PixelTexture& texture)
+{
+#if defined(__SSE2__)
+    // Pixels to a line of the cache.
+    constexpr int LINE = 16;
+    const Texels texels(texture);
+    for (int i = 0; i < count; i += LINE) {
+        const Corner corner = cornerAt(texels, walk.u + i * walk.acrossU, walk.v + i * walk.acrossV);
+        _mm_prefetch(reinterpret_cast<const char*>(to + i), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(corner.upper), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(corner.lower), _MM_HINT_T0);
+    }
+#else
+    static_cast<void>(to);
+    static_cast<void>(count);
+    static_cast<void>(walk);
+    static_cast<void>(texture);
+#endif
+}
+
 void sample(std::uint32_t* to, int count, Walk walk, const PixelTexture& texture, const PixelShade& shade,
             bool replaces)
 {
@@ -540,6 +603,11 @@ void sample(std::uint32_t* to, int count, Walk walk, const PixelTexture& texture
     narrowInside(walk.v, walk.acrossV, texels.lastY << 32, first, end);
     const Width width = chosenWidth();
     clamped(to, 0, first, walk, texels, shade, replaces, width);
+    const int inside = end;
+    // Nothing laid over a pixel leaves it as it was.
+    if (!replaces) {
+        narrowToShown(walk, texture, first, end);
+    }
     int i = first;
 #if defined(__SSE2__)
     if (width == Width::FOUR) {
@@ -550,7 +618,7 @@ void sample(std::uint32_t* to, int count, Walk walk, const PixelTexture& texture
     }
 #endif
     insideOne(to, i, end, walk, texels, shade, replaces);
-    clamped(to, end, count, walk, texels, shade, replaces, width);
+    clamped(to, inside, count, walk, texels, shade, replaces, width);
 }
 
 } // namespace plumwick::pixelRows

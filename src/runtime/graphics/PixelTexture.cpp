@@ -4,12 +4,28 @@
 #include <memory>
 
 namespace plumwick {
+namespace {
+
+PixelTexture::Shown shownOf(const std::uint32_t* row, int width)
+{
+    const std::uint32_t* end = row + width;
+    const std::uint32_t* first = std::find_if(row, end, [](std::uint32_t pixel) { return pixel != 0; });
+    if (first == end) {
+        return {};
+    }
+    const auto last = std::find_if(std::reverse_iterator(end), std::reverse_iterator(first + 1),
+                                   [](std::uint32_t pixel) { return pixel != 0; });
+    return {static_cast<int>(first - row), static_cast<int>(last.base() - row)};
+}
+
+} // namespace
 
 PixelTexture::PixelTexture(const Image& image)
     : width(image.width()),
       height(image.height()),
       stride(width + 1),
-      texels(static_cast<std::size_t>(stride) * (height + 1))
+      texels(static_cast<std::size_t>(stride) * (height + 1)),
+      shown(static_cast<std::size_t>(height))
 {
     for (int y = 0; y < height; ++y) {
         std::uint32_t* to = texels.data() + static_cast<std::size_t>(y) * stride;
@@ -20,6 +36,7 @@ PixelTexture::PixelTexture(const Image& image)
             opaque = opaque && pixel[3] == 255;
         }
         to[width] = width > 0 ? to[width - 1] : 0;
+        shown[static_cast<std::size_t>(y)] = shownOf(to, width);
     }
     if (height > 0) {
         std::copy_n(row(height - 1), stride, texels.data() + static_cast<std::size_t>(height) * stride);

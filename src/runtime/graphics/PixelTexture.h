@@ -19,10 +19,18 @@ struct PixelTexture : Image::Texture {
 
     const std::uint32_t* row(int y) const { return texels.data() + static_cast<std::size_t>(y) * stride; }
 
+    // Where a row shows anything: from its first pixel that is not wholly transparent to after its last.
+    struct Shown {
+        int first = 0;
+        int end = 0;
+    };
+
     int width = 0;
     int height = 0;
     int stride = 0;
     std::vector<std::uint32_t> texels;
+    // Of each row.
+    std::vector<Shown> shown;
     bool opaque = true;
 };
 
