@@ -180,10 +180,10 @@ void Screen::draw(Stage& stage)
 void Screen::drawInto(Painter& painter, Stage& stage)
 {
     const Rect whole = outputRect();
-    DrawList list(painter);
-    list.fill(whole, {.clip = whole, .tint = BAR_COLOUR});
-    stage.render(list, view());
-    list.flush();
+    m_drawList.setTarget(painter);
+    m_drawList.fill(whole, {.clip = whole, .tint = BAR_COLOUR});
+    stage.render(m_drawList, view());
+    m_drawList.flush();
     if (paintsOnProcessor()) {
         m_pixelPainter.finish();
     }
@@ -250,13 +250,13 @@ void Screen::paintIntoWindow(Stage& stage)
 Damage Screen::paintChanges(Painter& painter, Stage& stage)
 {
     Damage damage = stage.takeDamage(view(), outputRect());
-    DrawList list(painter);
+    m_drawList.setTarget(painter);
     for (const Rect& rect : damage.rects()) {
-        list.fill(rect, {.clip = rect, .tint = BAR_COLOUR});
+        m_drawList.fill(rect, {.clip = rect, .tint = BAR_COLOUR});
     }
-    RegionPainter changedParts(list, damage);
+    RegionPainter changedParts(m_drawList, damage);
     stage.render(changedParts, view(), &damage);
-    list.flush();
+    m_drawList.flush();
     return damage;
 }
 

@@ -4,6 +4,7 @@
 #include "host/sdl/SdlPainter.h"
 #include "host/sdl/WindowPixels.h"
 #include "runtime/Options.h"
+#include "runtime/graphics/DrawList.h"
 #include "runtime/graphics/PixelPainter.h"
 
 #include <cstdint>
@@ -85,6 +86,8 @@ private:
     // On the processor.
     std::unique_ptr<WindowPixels> m_windowPixels;
     PixelPainter m_pixelPainter;
+    // Takes down each frame's drawings before they reach the painter.
+    DrawList m_drawList{m_pixelPainter};
     std::vector<std::uint32_t> m_besidePixels;
     PixelBuffer m_besideBuffer;
 };

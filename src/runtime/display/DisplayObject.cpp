@@ -36,8 +36,7 @@ constexpr double FILTER_REUSE_FACTOR = 1.3;
 
 bool touches(const Damage& damage, const Rect& area)
 {
-    return std::ranges::any_of(damage.rects(),
-                               [&](const Rect& rect) { return !area.intersected(rect).empty(); });
+    return std::ranges::any_of(damage.rects(), [&](const Rect& rect) { return area.overlaps(rect); });
 }
 
 std::optional<Property> propertyNamed(std::string_view name)

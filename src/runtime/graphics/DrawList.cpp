@@ -72,7 +72,7 @@ void DrawList::fill(const Rect& area, const Brush& brush)
 
 void DrawList::paintInto(Canvas& canvas, const Damage& region, const std::function<void(Painter&)>& paint)
 {
-    m_target.paintInto(canvas, region, [&](Painter& inCanvas) {
+    m_target->paintInto(canvas, region, [&](Painter& inCanvas) {
         DrawList list(inCanvas);
         paint(list);
         list.flush();
@@ -104,15 +104,17 @@ void DrawList::addVisibleParts(const Item& item)
     if (shown.empty()) {
         return;
     }
-    std::vector<Rect> parts{shown};
+    m_parts.assign(1, shown);
     for (const Rect& cover : m_hidden) {
-        cutAway(cover, parts);
+        if (cover.overlaps(shown)) {
+            cutAway(cover, m_parts);
+        }
     }
-    if (!parts.empty() && (parts.front() == shown || !item.brush.transform.isUpright())) {
+    if (!m_parts.empty() && (m_parts.front() == shown || !item.brush.transform.isUpright())) {
         m_visible.push_back(item);
         return;
     }
-    for (const Rect& part : parts) {
+    for (const Rect& part : m_parts) {
         const Rect source = mapping(onTarget, item.source).map(part);
         m_visible.push_back({item.image,
                              item.canvas,
@@ -125,11 +127,11 @@ void DrawList::addVisibleParts(const Item& item)
 void DrawList::paint(const Item& item)
 {
     if (item.canvas != nullptr) {
-        m_target.drawCanvas(*item.canvas, item.area, item.brush);
+        m_target->drawCanvas(*item.canvas, item.area, item.brush);
     } else if (item.image != nullptr) {
-        m_target.drawImage(*item.image, item.source, item.area, item.brush);
+        m_target->drawImage(*item.image, item.source, item.area, item.brush);
     } else {
-        m_target.fill(item.area, item.brush);
+        m_target->fill(item.area, item.brush);
     }
 }
 
@@ -141,7 +143,7 @@ void DrawList::prepare(const Image& image)
 void DrawList::flush()
 {
     for (const Image* image : m_prepared) {
-        m_target.prepare(*image);
+        m_target->prepare(*image);
     }
     m_prepared.clear();
     for (; !m_items.empty(); m_items.pop_back()) {

@@ -11,7 +11,9 @@ namespace plumwick {
 class DrawList : public Painter {
 public:
     // The target must outlive the list.
-    explicit DrawList(Painter& target) : m_target(target) {}
+    explicit DrawList(Painter& target) : m_target(&target) {}
+    // Another target for the next frame; the list keeps its memory from one frame to the next.
+    void setTarget(Painter& target) { m_target = &target; }
 
     // The image or canvas must live until `flush`.
     void drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush) override;
@@ -20,7 +22,7 @@ public:
     void prepare(const Image& image) override;
 
     // A canvas is painted at once, through a list of its own.
-    std::unique_ptr<Canvas> makeCanvas(const Rect& area) override { return m_target.makeCanvas(area); }
+    std::unique_ptr<Canvas> makeCanvas(const Rect& area) override { return m_target->makeCanvas(area); }
     void paintInto(Canvas& canvas, const Damage& region, const std::function<void(Painter&)>& paint) override;
     void drawCanvas(const Canvas& canvas, const Rect& area, const Brush& brush) override;
 
@@ -42,12 +44,14 @@ private:
     void addVisibleParts(const Item& item);
     void paint(const Item& item);
 
-    Painter& m_target;
+    Painter* m_target;
     std::vector<Item> m_items;
     std::vector<const Image*> m_prepared;
     // While flushing: what the items above the present one hide, and what is left of those items, top first.
     std::vector<Rect> m_hidden;
     std::vector<Item> m_visible;
+    // What is left of the present item.
+    std::vector<Rect> m_parts;
 };
 
 } // namespace plumwick

@@ -23,12 +23,6 @@ Rect Rect::united(const Rect& other) const
                      std::max(bottom(), other.bottom()));
 }
 
-Rect Rect::intersected(const Rect& other) const
-{
-    return fromEdges(std::max(x, other.x), std::max(y, other.y), std::min(right(), other.right()),
-                     std::min(bottom(), other.bottom()));
-}
-
 Rect Rect::roundedOut() const
 {
     const double left = std::floor(x);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 // Points, rectangles and affine transforms. Y grows downwards and angles are degrees, clockwise.
@@ -34,7 +35,19 @@ struct Rect {
 
     // An empty rectangle adds nothing to a union.
     Rect united(const Rect& other) const;
-    Rect intersected(const Rect& other) const;
+    Rect intersected(const Rect& other) const
+    {
+        const double left = std::max(x, other.x);
+        const double top = std::max(y, other.y);
+        return {left, top, std::max(0.0, std::min(right(), other.right()) - left),
+                std::max(0.0, std::min(bottom(), other.bottom()) - top)};
+    }
+    // Whether their intersection is not empty.
+    bool overlaps(const Rect& other) const
+    {
+        return std::max(x, other.x) < std::min(right(), other.right()) &&
+               std::max(y, other.y) < std::min(bottom(), other.bottom());
+    }
     Rect grown(double dx, double dy) const { return {x - dx, y - dy, width + 2 * dx, height + 2 * dy}; }
     // The smallest rectangle of whole units around it.
     Rect roundedOut() const;
