@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace plumwick {
@@ -180,8 +181,8 @@ Image paintedWhole(const Case& drawing, const Image& image)
     return target.image();
 }
 
-// Painted rectangle by rectangle, as the changes of a frame are.
-Image paintedInPieces(const Case& drawing, const Image& image)
+// Rectangles of the target, as the changes of a frame are.
+Damage piecesOfTheTarget()
 {
     Damage pieces;
     const std::vector<double> columns{0, 37, 38, 81, 123, WIDTH};
@@ -193,6 +194,13 @@ Image paintedInPieces(const Case& drawing, const Image& image)
         }
     }
     pieces.settle(WHOLE);
+    return pieces;
+}
+
+// Painted rectangle by rectangle.
+Image paintedInPieces(const Case& drawing, const Image& image)
+{
+    const Damage pieces = piecesOfTheTarget();
     Target target(WIDTH, HEIGHT);
     PixelPainter painter(1);
     painter.setTarget(target.buffer());
@@ -316,6 +324,156 @@ TEST(PixelPainterTest, AnUnstretchedPictureLandsOnWholePixelsAndAnUnsmoothedOneR
               (Pixel{static_cast<std::uint8_t>(128 + showing(0)), showing(1), showing(2), 255}));
     EXPECT_EQ(target.at(9, 8), before.at(9, 8));
     EXPECT_EQ(target.at(26, 8), before.at(26, 8));
+}
+
+Image opaque(Image image)
+{
+    for (Pixel& pixel : image.pixels()) {
+        pixel[3] = 255;
+    }
+    return image;
+}
+
+// One frame of a drawing painted again and again with the same mapping: how it is shaded and cut.
+struct Frame {
+    const char* name;
+    double alpha = 1;
+    Colour tint = WHITE;
+    // Nothing for the whole target.
+    std::optional<Rect> clip;
+    bool inPieces = false;
+    // Moves the drawing to the right.
+    double x = 0;
+};
+
+void paintFrame(PixelPainter& painter, const Case& drawing, const Frame& frame, const Image& image)
+{
+    Case shaded = drawing;
+    shaded.alpha *= frame.alpha;
+    shaded.tint = frame.tint;
+    shaded.transform = Matrix::translation(frame.x, 0) * drawing.transform;
+    const Rect clip = frame.clip.value_or(WHOLE);
+    if (frame.inPieces) {
+        const Damage pieces = piecesOfTheTarget();
+        RegionPainter region(painter, pieces);
+        paint(region, shaded, image, clip);
+    } else {
+        paint(painter, shaded, image, clip);
+    }
+    painter.finish();
+}
+
+TEST(PixelPainterTest, AStretchedPictureDrawnTheSameWayAgainIsPaintedFromItsCopyWithTheSamePixels)
+{
+    const std::vector<Frame> frames{
+        {.name = "first"},
+        {.name = "copied, only some rows", .alpha = 0.7, .clip = Rect{20.5, 30.2, 90, 41.6}},
+        {.name = "in pieces", .tint = 0x40C0FF, .inPieces = true},
+        {.name = "plain"},
+        {.name = "faded and tinted, in pieces", .alpha = 0.45, .tint = 0xFF8040, .inPieces = true},
+        {.name = "cut on the left", .clip = Rect{81, 0, 79, 120}},
+        {.name = "moved a little", .x = 0.3},
+        {.name = "there again", .alpha = 0.7, .x = 0.3},
+        {.name = "back", .inPieces = true},
+    };
+    const Image speckles = speckled();
+    const Image solid = opaque(speckled());
+    for (const Image* image : {&speckles, &solid}) {
+        for (const Case& drawing : cases()) {
+            if (drawing.fills || drawing.edgePixels > 0 || drawing.transform.b != 0) {
+                continue;
+            }
+            SCOPED_TRACE(drawing.name);
+            Target kept(WIDTH, HEIGHT);
+            PixelPainter keeping(1);
+            keeping.setTarget(kept.buffer());
+            for (const Frame& frame : frames) {
+                SCOPED_TRACE(frame.name);
+                Target anew(WIDTH, HEIGHT);
+                std::ranges::copy(anew.pixels, kept.pixels.begin());
+                PixelPainter fresh(1);
+                fresh.setTarget(anew.buffer());
+                paintFrame(fresh, drawing, frame, *image);
+                paintFrame(keeping, drawing, frame, *image);
+                EXPECT_EQ(differences(kept.image(), anew.image(), 0), 0);
+            }
+            const bool stretched = drawing.transform.a != 1 || drawing.transform.d != 1;
+            EXPECT_EQ(keeping.stretchedCopies().bytes() > 0, stretched);
+        }
+    }
+}
+
+TEST(PixelPainterTest, ALargeFramePaintedInBandsFromStretchedCopiesGivesTheSamePixels)
+{
+    const Image image = speckled();
+    Target kept(1200, 900);
+    PixelPainter keeping(4);
+    keeping.setTarget(kept.buffer());
+    const Rect clip{0, 0, 1200, 900};
+    for (const double alpha : {1.0, 0.5, 0.8}) {
+        Target anew(1200, 900);
+        std::ranges::copy(anew.pixels, kept.pixels.begin());
+        PixelPainter fresh(4);
+        fresh.setTarget(anew.buffer());
+        for (PixelPainter* painter : {&fresh, &keeping}) {
+            // The turned ones make the frame worth the threads.
+            for (const double degrees : {15, 50}) {
+                painter->drawImage(image, image.rect(), image.rect(),
+                                   {.transform = turned(600, 450, 90, degrees), .clip = clip});
+            }
+            painter->drawImage(image, image.rect(), image.rect(),
+                               {.transform = {75.3, 0, 0, 74.1, 0.2, 10.6}, .clip = clip, .alpha = alpha});
+            painter->finish();
+        }
+        EXPECT_TRUE(kept.pixels == anew.pixels);
+    }
+    EXPECT_GT(keeping.stretchedCopies().bytes(), 0U);
+}
+
+// Each stretched over the whole target, which two copies fill.
+TEST(PixelPainterTest, StretchedCopiesKeepToTheirBudgetAndGoWithTheirTextures)
+{
+    std::vector<std::optional<Image>> images;
+    for (int i = 0; i < 3; ++i) {
+        images.emplace_back(speckled());
+    }
+    Target target(WIDTH, HEIGHT);
+    PixelPainter painter(1);
+    painter.setTarget(target.buffer());
+    const std::size_t copyBytes = std::size_t{WIDTH} * HEIGHT * 4;
+    const StretchedCopies& copies = painter.stretchedCopies();
+    ASSERT_EQ(copies.budget(), 2 * copyBytes);
+    const auto frame = [&](std::initializer_list<int> which, double x = 0) {
+        for (const int index : which) {
+            painter.drawImage(*images[static_cast<std::size_t>(index)], {0, 0, 16, 12}, {0, 0, 16, 12},
+                              {.transform = {10, 0, 0, 10, x, 0}, .clip = WHOLE});
+        }
+        painter.finish();
+    };
+    frame({0});
+    EXPECT_EQ(copies.bytes(), 0U) << "made on the first use";
+    for (int moved = 1; moved < 4; ++moved) {
+        frame({1}, moved * 0.3);
+    }
+    EXPECT_EQ(copies.bytes(), 0U) << "made for what moves";
+    frame({0, 1});
+    frame({0, 1});
+    EXPECT_EQ(copies.bytes(), 2 * copyBytes);
+    frame({0, 2});
+    frame({0, 2});
+    EXPECT_EQ(copies.bytes(), 2 * copyBytes);
+    // The second picture's copy went first, as the least recently used.
+    images[1].reset();
+    frame({});
+    EXPECT_EQ(copies.bytes(), 2 * copyBytes);
+    images[0].reset();
+    frame({});
+    EXPECT_EQ(copies.bytes(), copyBytes);
+
+    Target larger(WIDTH + 1, HEIGHT);
+    painter.setTarget(larger.buffer());
+    EXPECT_EQ(copies.bytes(), 0U);
+    EXPECT_EQ(copies.count(), 0U);
 }
 
 } // namespace

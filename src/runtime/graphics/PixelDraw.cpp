@@ -3,6 +3,7 @@
 #include "runtime/graphics/Painter.h"
 #include "runtime/graphics/PixelRows.h"
 #include "runtime/graphics/PixelTexture.h"
+#include "runtime/graphics/StretchedCopy.h"
 
 #include <algorithm>
 #include <array>
@@ -85,17 +86,21 @@ std::int64_t fixed(double value)
     return std::llround(value * FIXED_ONE);
 }
 
-// Where each of the pixels from `first` to `end` samples an axis, its centre mapped to
-// `scale * centre + offset`.
+// Where the pixel `x` samples an axis, its centre mapped to `scale * centre + offset`.
+pixelRows::Tap tapOf(int x, double scale, double offset, int size, bool smooth)
+{
+    const double at = scale * (x + 0.5) + offset;
+    return smooth ? pixelRows::tapAt(at, size)
+                  : pixelRows::Tap{static_cast<int>(std::clamp(std::floor(at), 0.0, size - 1.0)), 0};
+}
+
+// The same for each of the pixels from `first` to `end`.
 void tapsOf(std::vector<pixelRows::Tap>& taps, int first, int end, double scale, double offset, int size,
             bool smooth)
 {
     taps.resize(static_cast<std::size_t>(end - first));
     for (int x = first; x < end; ++x) {
-        const double at = scale * (x + 0.5) + offset;
-        taps[static_cast<std::size_t>(x - first)] =
-            smooth ? pixelRows::tapAt(at, size)
-                   : pixelRows::Tap{static_cast<int>(std::clamp(std::floor(at), 0.0, size - 1.0)), 0};
+        taps[static_cast<std::size_t>(x - first)] = tapOf(x, scale, offset, size, smooth);
     }
 }
 
@@ -168,8 +173,9 @@ std::optional<PixelDraw> PixelDraw::ofImage(const PixelTexture& texture, const R
     }
     const bool unstretched = isUnstretched(placing);
     const bool copies = unstretched && placing.a > 0 && placing.d > 0;
-    PixelDraw draw(copies ? Kind::COPY : Kind::STRETCH, &texture,
-                   boxOf(placedStraight(brush.transform, area)).intersected(clip), brush);
+    const Box extent = boxOf(placedStraight(brush.transform, area)).intersected(target);
+    PixelDraw draw(copies ? Kind::COPY : Kind::STRETCH, &texture, extent.intersected(clip), brush);
+    draw.m_extent = extent;
     draw.m_toSource = *toSource;
     draw.m_smooth = brush.smooth && !unstretched;
     if (copies) {
@@ -242,6 +248,9 @@ double PixelDraw::cost() const
     case Kind::COPY:
         return area * (m_opaque && m_shade.isPlain() ? COPY_COST : BLEND_COST);
     case Kind::STRETCH:
+        if (m_copy != nullptr) {
+            return area * (m_opaque && m_shade.isPlain() ? COPY_COST : BLEND_COST);
+        }
         return area * (m_smooth ? STRETCH_COST : BLEND_COST);
     case Kind::TURN:
         return area * TURN_COST;
@@ -296,28 +305,65 @@ void PixelDraw::copy(const PixelBuffer& target, const Box& box) const
 
 void PixelDraw::stretch(const PixelBuffer& target, const Box& box) const
 {
+    if (m_copy != nullptr) {
+        return copyStretched(target, box);
+    }
     thread_local std::vector<pixelRows::Tap> columns;
-    thread_local std::vector<pixelRows::Tap> rows;
     tapsOf(columns, box.left, box.right, m_toSource.a, m_toSource.tx, m_texture->width, m_smooth);
-    tapsOf(rows, box.top, box.bottom, m_toSource.d, m_toSource.ty, m_texture->height, m_smooth);
-    const int count = box.right - box.left;
     const bool replaces = m_opaque && m_shade.isPlain();
     for (int y = box.top; y < box.bottom; ++y) {
-        const pixelRows::Tap& down = rows[static_cast<std::size_t>(y - box.top)];
-        const std::uint32_t* upper = m_texture->row(down.near);
-        std::uint32_t* to = target.row(y) + box.left;
-        if (m_smooth) {
-            pixelRows::stretch(to, count, columns.data(), upper, m_texture->row(down.near + 1), down.weight,
-                               m_shade, replaces);
-            continue;
+        stretchRow(target.row(y) + box.left, y, box.right - box.left, columns.data(), m_shade, replaces);
+    }
+}
+
+void PixelDraw::stretchRow(std::uint32_t* to, int y, int count, const pixelRows::Tap* columns,
+                           const PixelShade& shade, bool replaces) const
+{
+    const pixelRows::Tap down = tapOf(y, m_toSource.d, m_toSource.ty, m_texture->height, m_smooth);
+    const std::uint32_t* upper = m_texture->row(down.near);
+    if (m_smooth) {
+        pixelRows::stretch(to, count, columns, upper, m_texture->row(down.near + 1), down.weight, shade,
+                           replaces);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t colour = upper[columns[i].near];
+        if (replaces) {
+            to[i] = colour;
+        } else {
+            pixelRows::blend(to[i], pixelRows::shaded(colour, shade));
         }
-        for (int i = 0; i < count; ++i) {
-            const std::uint32_t colour = upper[columns[static_cast<std::size_t>(i)].near];
-            if (replaces) {
-                to[i] = colour;
-            } else {
-                pixelRows::blend(to[i], pixelRows::shaded(colour, m_shade));
-            }
+    }
+}
+
+void PixelDraw::paintFrom(StretchedCopy& copy)
+{
+    m_copy = &copy;
+    if (copy.columns.empty()) {
+        tapsOf(copy.columns, copy.extent.left, copy.extent.right, m_toSource.a, m_toSource.tx, m_texture->width,
+               m_smooth);
+    }
+}
+
+// The copy's rows are made the first time a painting needs them, whole, unshaded and in place of what was
+// there, so that they hold what stretching gives each pixel.
+void PixelDraw::copyStretched(const PixelBuffer& target, const Box& box) const
+{
+    StretchedCopy& copy = *m_copy;
+    const bool replaces = m_opaque && m_shade.isPlain();
+    const int count = box.right - box.left;
+    for (int y = box.top; y < box.bottom; ++y) {
+        std::uint8_t& made = copy.made[static_cast<std::size_t>(y - copy.extent.top)];
+        if (made == 0) {
+            stretchRow(copy.row(y), y, copy.width, copy.columns.data(), PixelShade{}, true);
+            made = 1;
+        }
+        const std::uint32_t* from = copy.row(y) + (box.left - copy.extent.left);
+        std::uint32_t* to = target.row(y) + box.left;
+        if (replaces) {
+            std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof *to);
+        } else {
+            pixelRows::copy(to, from, count, m_shade);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/graphics/Geometry.h"
 #include "runtime/graphics/PixelBuffer.h"
+#include "runtime/graphics/PixelRows.h"
 #include "runtime/graphics/PixelShade.h"
 
 #include <cstdint>
@@ -11,6 +12,7 @@ namespace plumwick {
 
 struct Brush;
 struct PixelTexture;
+struct StretchedCopy;
 
 // One drawing of a frame, worked out once and then painted into any band of the target: the value it gives a
 // pixel depends only on where the pixel is, so that a drawing cut into pieces, by a clip or into bands, shows
@@ -45,6 +47,17 @@ public:
 
     void paint(const PixelBuffer& target, const Box& band) const;
 
+    // An upright, stretched picture: its pixels depend only on its texture, where each pixel samples it and
+    // whether smoothly, and on the pixels its area covers within the target, its extent.
+    bool stretches() const { return m_kind == Kind::STRETCH; }
+    const PixelTexture* texture() const { return m_texture; }
+    const Matrix& toSource() const { return m_toSource; }
+    bool smooth() const { return m_smooth; }
+    const Box& extent() const { return m_extent; }
+    // Paints a stretched picture from a copy of that mapping, which must live until it is painted, rather than
+    // stretching it again.
+    void paintFrom(StretchedCopy& copy);
+
 private:
     enum class Kind { FILL, COPY, STRETCH, TURN };
 
@@ -71,6 +84,10 @@ private:
 
     void copy(const PixelBuffer& target, const Box& box) const;
     void stretch(const PixelBuffer& target, const Box& box) const;
+    void copyStretched(const PixelBuffer& target, const Box& box) const;
+    // Stretches `count` pixels of row `y` into `to`, each sampling the texture where `columns` says.
+    void stretchRow(std::uint32_t* to, int y, int count, const pixelRows::Tap* columns, const PixelShade& shade,
+                    bool replaces) const;
     void fillUpright(const PixelBuffer& target, const Box& box) const;
     void turn(const PixelBuffer& target, const Box& box) const;
     Span spanOf(int y) const;
@@ -83,6 +100,10 @@ private:
     // Nothing for a fill.
     const PixelTexture* m_texture;
     Box m_bounds;
+    // For a stretch: the pixels of the target its area covers, without the clip.
+    Box m_extent;
+    // For a stretch painted from a copy.
+    StretchedCopy* m_copy = nullptr;
     PixelShade m_shade;
     // For a fill, premultiplied.
     std::uint32_t m_colour = 0;

@@ -20,6 +20,7 @@ constexpr int BANDS_A_THREAD = 2;
 void PixelPainter::setTarget(const PixelBuffer& target)
 {
     m_target = target;
+    m_copies.setTargetSize(target.width, target.height);
 }
 
 void PixelPainter::drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush)
@@ -47,6 +48,11 @@ void PixelPainter::prepare(const Image& image)
 void PixelPainter::add(std::optional<PixelDraw> draw)
 {
     if (draw) {
+        if (draw->stretches()) {
+            if (StretchedCopy* copy = m_copies.copyFor(*draw)) {
+                draw->paintFrom(*copy);
+            }
+        }
         m_cost += draw->cost();
         m_draws.push_back(*draw);
     }
@@ -81,6 +87,7 @@ void PixelPainter::finish()
     }
     m_draws.clear();
     m_cost = 0;
+    m_copies.endFrame();
 }
 
 } // namespace plumwick

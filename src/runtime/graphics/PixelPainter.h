@@ -3,6 +3,7 @@
 #include "runtime/graphics/Painter.h"
 #include "runtime/graphics/PixelBuffer.h"
 #include "runtime/graphics/PixelDraw.h"
+#include "runtime/graphics/StretchedCopies.h"
 
 #include <vector>
 
@@ -10,13 +11,14 @@ namespace plumwick {
 
 // Paints with the processor into rows of 32-bit pixels, such as a window's own. It takes down what is drawn,
 // and paints it all in `finish`: a large frame in bands of the target, side by side on a few cores, a small
-// one at once on this thread. It keeps no canvases, since its target keeps its pixels anyway.
+// one at once on this thread. It keeps no canvases, since its target keeps its pixels anyway, but it keeps
+// copies of pictures that it stretched the same way in earlier frames.
 class PixelPainter : public Painter {
 public:
     // At most so many threads paint a frame.
     explicit PixelPainter(std::size_t threads = 4) : m_threads(threads) {}
 
-    // It must hold until `finish`.
+    // It must hold until `finish`. A target of another size gives up the stretched copies.
     void setTarget(const PixelBuffer& target);
 
     // The image must live until `finish`.
@@ -28,6 +30,8 @@ public:
     // Paints all that was drawn since the last time, and waits for it.
     void finish();
 
+    const StretchedCopies& stretchedCopies() const { return m_copies; }
+
 private:
     void add(std::optional<PixelDraw> draw);
     PixelDraw::Box targetBox() const { return {0, 0, m_target.width, m_target.height}; }
@@ -35,6 +39,7 @@ private:
     std::size_t m_threads;
     PixelBuffer m_target;
     std::vector<PixelDraw> m_draws;
+    StretchedCopies m_copies;
     double m_cost = 0;
 };
 

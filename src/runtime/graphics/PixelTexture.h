@@ -3,6 +3,7 @@
 #include "runtime/graphics/Image.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace plumwick {
@@ -32,6 +33,8 @@ struct PixelTexture : Image::Texture {
     // Of each row.
     std::vector<Shown> shown;
     bool opaque = true;
+    // Lives as long as the texture, for what is kept of it elsewhere, such as stretched copies.
+    std::shared_ptr<const bool> alive = std::make_shared<bool>(true);
 };
 
 } // namespace plumwick

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "runtime/graphics/PixelDraw.h"
+#include "runtime/graphics/PixelRows.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace plumwick {
+
+// The pixels that an upright, stretched drawing gives the target over its extent, before its shade, worked out
+// a row at a time as paintings first need them. Each row is made by whichever thread paints the band that
+// holds it, so rows need no lock.
+struct StretchedCopy {
+    explicit StretchedCopy(const PixelDraw::Box& extent)
+        : extent(extent),
+          width(extent.right - extent.left),
+          // Not cleared: pages are taken as their rows are made.
+          pixels(std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(extent.area()))),
+          made(static_cast<std::size_t>(extent.bottom - extent.top), false)
+    {}
+
+    // Where the target's row `y` lies in the copy, from its column `extent.left`.
+    std::uint32_t* row(int y) const { return pixels.get() + static_cast<std::ptrdiff_t>(y - extent.top) * width; }
+    std::size_t bytes() const { return static_cast<std::size_t>(extent.area()) * sizeof(std::uint32_t); }
+
+    PixelDraw::Box extent;
+    int width;
+    std::unique_ptr<std::uint32_t[]> pixels;
+    // Whether each row is made.
+    std::vector<std::uint8_t> made;
+    // Where each column of the extent samples the texture.
+    std::vector<pixelRows::Tap> columns;
+};
+
+} // namespace plumwick
