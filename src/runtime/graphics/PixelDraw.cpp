@@ -340,8 +340,8 @@ void PixelDraw::paintFrom(StretchedCopy& copy)
 {
     m_copy = &copy;
     if (copy.columns.empty()) {
-        tapsOf(copy.columns, copy.extent.left, copy.extent.right, m_toSource.a, m_toSource.tx, m_texture->width,
-               m_smooth);
+        tapsOf(copy.columns, copy.extent.left, copy.extent.right, m_toSource.a, m_toSource.tx,
+               m_texture->width, m_smooth);
     }
 }
 

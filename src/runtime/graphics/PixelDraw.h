@@ -54,8 +54,8 @@ public:
     const Matrix& toSource() const { return m_toSource; }
     bool smooth() const { return m_smooth; }
     const Box& extent() const { return m_extent; }
-    // Paints a stretched picture from a copy of that mapping, which must live until it is painted, rather than
-    // stretching it again.
+    // Paints a stretched picture from a copy of that mapping, which must live until it is painted, rather
+    // than stretching it again.
     void paintFrom(StretchedCopy& copy);
 
 private:
@@ -86,8 +86,8 @@ private:
     void stretch(const PixelBuffer& target, const Box& box) const;
     void copyStretched(const PixelBuffer& target, const Box& box) const;
     // Stretches `count` pixels of row `y` into `to`, each sampling the texture where `columns` says.
-    void stretchRow(std::uint32_t* to, int y, int count, const pixelRows::Tap* columns, const PixelShade& shade,
-                    bool replaces) const;
+    void stretchRow(std::uint32_t* to, int y, int count, const pixelRows::Tap* columns,
+                    const PixelShade& shade, bool replaces) const;
     void fillUpright(const PixelBuffer& target, const Box& box) const;
     void turn(const PixelBuffer& target, const Box& box) const;
     Span spanOf(int y) const;

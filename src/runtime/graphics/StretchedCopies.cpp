@@ -38,7 +38,12 @@ std::size_t StretchedCopies::KeyHash::operator()(const Key& key) const
 StretchedCopies::Key StretchedCopies::keyOf(const PixelDraw& draw)
 {
     const Matrix& toSource = draw.toSource();
-    return {draw.texture()->alive.get(), toSource.a, toSource.tx, toSource.d, toSource.ty, draw.smooth(),
+    return {draw.texture()->alive.get(),
+            toSource.a,
+            toSource.tx,
+            toSource.d,
+            toSource.ty,
+            draw.smooth(),
             draw.extent()};
 }
 

@@ -9,8 +9,8 @@
 
 namespace plumwick {
 
-// The pixels that an upright, stretched drawing gives the target over its extent, before its shade, worked out
-// a row at a time as paintings first need them. Each row is made by whichever thread paints the band that
+// The pixels that an upright, stretched drawing gives the target over its extent, before its shade, worked
+// out a row at a time as paintings first need them. Each row is made by whichever thread paints the band that
 // holds it, so rows need no lock.
 struct StretchedCopy {
     explicit StretchedCopy(const PixelDraw::Box& extent)
@@ -22,7 +22,10 @@ struct StretchedCopy {
     {}
 
     // Where the target's row `y` lies in the copy, from its column `extent.left`.
-    std::uint32_t* row(int y) const { return pixels.get() + static_cast<std::ptrdiff_t>(y - extent.top) * width; }
+    std::uint32_t* row(int y) const
+    {
+        return pixels.get() + static_cast<std::ptrdiff_t>(y - extent.top) * width;
+    }
     std::size_t bytes() const { return static_cast<std::size_t>(extent.area()) * sizeof(std::uint32_t); }
 
     PixelDraw::Box extent;
