@@ -229,7 +229,7 @@ TEST_F(DrawingTest, LeavingOutWhatIsHiddenChangesNoPixelAndSavesMany)
         using ImagePainter::ImagePainter;
         void drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush) override
         {
-            painted += brush.transform.map(area).area();
+            painted += brush.transform.map(area).intersected(brush.clip).area();
             ImagePainter::drawImage(image, source, area, brush);
         }
         double painted = 0;

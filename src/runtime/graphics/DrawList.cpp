@@ -114,13 +114,11 @@ void DrawList::addVisibleParts(const Item& item)
         m_visible.push_back(item);
         return;
     }
+    // Each part is the whole drawing cut by a clip, so that it samples its source as the whole does.
     for (const Rect& part : m_parts) {
-        const Rect source = mapping(onTarget, item.source).map(part);
-        m_visible.push_back({item.image,
-                             item.canvas,
-                             source,
-                             part,
-                             {{}, item.brush.clip, item.brush.alpha, item.brush.tint, item.brush.smooth}});
+        Item cut = item;
+        cut.brush.clip = part;
+        m_visible.push_back(cut);
     }
 }
 

@@ -345,19 +345,17 @@ void PixelDraw::paintFrom(StretchedCopy& copy)
     }
 }
 
-// The copy's rows are made the first time a painting needs them, whole, unshaded and in place of what was
-// there, so that they hold what stretching gives each pixel.
+// The copy's pieces are made the first time a painting needs them, unshaded and in place of what was there,
+// so that they hold what stretching gives each pixel.
 void PixelDraw::copyStretched(const PixelBuffer& target, const Box& box) const
 {
     StretchedCopy& copy = *m_copy;
     const bool replaces = m_opaque && m_shade.isPlain();
     const int count = box.right - box.left;
+    const int firstPiece = (box.left - copy.extent.left) / StretchedCopy::PIECE;
+    const int endPiece = (box.right - copy.extent.left + StretchedCopy::PIECE - 1) / StretchedCopy::PIECE;
     for (int y = box.top; y < box.bottom; ++y) {
-        std::uint8_t& made = copy.made[static_cast<std::size_t>(y - copy.extent.top)];
-        if (made == 0) {
-            stretchRow(copy.row(y), y, copy.width, copy.columns.data(), PixelShade{}, true);
-            made = 1;
-        }
+        makePieces(copy, y, firstPiece, endPiece);
         const std::uint32_t* from = copy.row(y) + (box.left - copy.extent.left);
         std::uint32_t* to = target.row(y) + box.left;
         if (replaces) {
@@ -365,6 +363,24 @@ void PixelDraw::copyStretched(const PixelBuffer& target, const Box& box) const
         } else {
             pixelRows::copy(to, from, count, m_shade);
         }
+    }
+}
+
+void PixelDraw::makePieces(StretchedCopy& copy, int y, int firstPiece, int endPiece) const
+{
+    int piece = firstPiece;
+    while (piece < endPiece) {
+        if (copy.madeAt(y, piece) != 0) {
+            ++piece;
+            continue;
+        }
+        const int first = piece;
+        for (; piece < endPiece && copy.madeAt(y, piece) == 0; ++piece) {
+            copy.madeAt(y, piece) = 1;
+        }
+        const int left = first * StretchedCopy::PIECE;
+        const int right = std::min(piece * StretchedCopy::PIECE, copy.width);
+        stretchRow(copy.row(y) + left, y, right - left, copy.columns.data() + left, PixelShade{}, true);
     }
 }
 

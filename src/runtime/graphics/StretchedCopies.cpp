@@ -13,6 +13,10 @@ std::size_t mixed(std::size_t seed, std::size_t value)
     return seed ^ (value + 0x9E3779B97F4A7C15ULL + (seed << 6) + (seed >> 2));
 }
 
+// How many frames a drawing is remembered without a copy. Another painting, such as a picture painted alone,
+// may come between two frames.
+constexpr std::uint64_t SEEN_FRAMES = 4;
+
 } // namespace
 
 bool StretchedCopies::Key::operator==(const Key& other) const
@@ -91,10 +95,11 @@ bool StretchedCopies::makeRoomFor(std::size_t bytes)
 
 void StretchedCopies::endFrame()
 {
-    // A drawing seen once and not again in this frame is moving, or gone.
+    // A drawing seen once and not again for a few frames is moving, or gone.
     std::erase_if(m_entries, [&](const auto& item) {
         const Entry& entry = item.second;
-        const bool gives = entry.texture.expired() || (!entry.copy && entry.lastFrame < m_frame);
+        const bool gives =
+            entry.texture.expired() || (!entry.copy && entry.lastFrame + SEEN_FRAMES <= m_frame);
         if (gives && entry.copy) {
             m_bytes -= entry.copy->bytes();
         }

@@ -16,8 +16,9 @@ namespace plumwick {
 // budget of bytes; the least recently used go first, and so do those whose textures have gone.
 class StretchedCopies {
 public:
-    // So many bytes for each pixel of the target.
-    static constexpr std::size_t BYTES_A_PIXEL = 8;
+    // So many bytes for each pixel of the target: three screens of copies, as the title menu's backgrounds
+    // and what lies under its pulsing button take.
+    static constexpr std::size_t BYTES_A_PIXEL = 12;
 
     // The copy to paint the drawing from, or nothing yet. It stays until `endFrame`.
     StretchedCopy* copyFor(const PixelDraw& draw);

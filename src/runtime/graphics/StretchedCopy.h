@@ -10,15 +10,19 @@
 namespace plumwick {
 
 // The pixels that an upright, stretched drawing gives the target over its extent, before its shade, worked
-// out a row at a time as paintings first need them. Each row is made by whichever thread paints the band that
-// holds it, so rows need no lock.
+// out in pieces of rows as paintings first need them. Each piece is made by whichever thread paints the band
+// that holds its row, so they need no lock.
 struct StretchedCopy {
+    // Pixels of a row made at once.
+    static constexpr int PIECE = 64;
+
     explicit StretchedCopy(const PixelDraw::Box& extent)
         : extent(extent),
           width(extent.right - extent.left),
+          piecesAcross((width + PIECE - 1) / PIECE),
           // Not cleared: pages are taken as their rows are made.
           pixels(std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(extent.area()))),
-          made(static_cast<std::size_t>(extent.bottom - extent.top), false)
+          made(static_cast<std::size_t>(extent.bottom - extent.top) * piecesAcross, false)
     {}
 
     // Where the target's row `y` lies in the copy, from its column `extent.left`.
@@ -28,10 +32,16 @@ struct StretchedCopy {
     }
     std::size_t bytes() const { return static_cast<std::size_t>(extent.area()) * sizeof(std::uint32_t); }
 
+    // Whether the piece from column `extent.left + piece * PIECE` of the target's row `y` is made.
+    std::uint8_t& madeAt(int y, int piece)
+    {
+        return made[static_cast<std::size_t>(y - extent.top) * piecesAcross + piece];
+    }
+
     PixelDraw::Box extent;
     int width;
+    int piecesAcross;
     std::unique_ptr<std::uint32_t[]> pixels;
-    // Whether each row is made.
     std::vector<std::uint8_t> made;
     // Where each column of the extent samples the texture.
     std::vector<pixelRows::Tap> columns;
