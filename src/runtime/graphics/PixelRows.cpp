@@ -145,13 +145,18 @@ using Lanes = __m128i;
     return _mm_srli_epi16(_mm_mullo_epi16(pixels, factors), 8);
 }
 
-[[gnu::always_inline]] inline Lanes over(Lanes over, Lanes under)
+// `over` laid over `under`, of which `showing / 255` shows through.
+[[gnu::always_inline]] inline Lanes overShowing(Lanes over, Lanes under, Lanes showing)
 {
-    const Lanes alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(over, 0xFF), 0xFF);
-    const Lanes showing = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
     Lanes dimmed = _mm_add_epi16(_mm_mullo_epi16(under, showing), _mm_set1_epi16(128));
     dimmed = _mm_srli_epi16(_mm_add_epi16(dimmed, _mm_srli_epi16(dimmed, 8)), 8);
     return _mm_add_epi16(over, dimmed);
+}
+
+[[gnu::always_inline]] inline Lanes over(Lanes over, Lanes under)
+{
+    const Lanes alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(over, 0xFF), 0xFF);
+    return overShowing(over, under, _mm_sub_epi16(_mm_set1_epi16(255), alpha));
 }
 
 // The two pixels side by side from `from`, for each of two samples: the first sample's in the low half.
@@ -545,8 +550,12 @@ void fill(std::uint32_t* to, int count, std::uint32_t colour)
     int i = 0;
 #if defined(__SSE2__)
     const Lanes colours = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), _mm_setzero_si128());
-    for (; i + 2 <= count; i += 2) {
-        store(to + i, over(colours, twoPixels(to + i)));
+    const Lanes showing = _mm_set1_epi16(static_cast<short>(255 - (colour >> 24)));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+        const Lanes low = overShowing(colours, _mm_unpacklo_epi8(under, _mm_setzero_si128()), showing);
+        const Lanes high = overShowing(colours, _mm_unpackhi_epi8(under, _mm_setzero_si128()), showing);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_packus_epi16(low, high));
     }
 #endif
     for (; i < count; ++i) {
