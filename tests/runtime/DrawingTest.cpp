@@ -223,17 +223,19 @@ TEST_F(DrawingTest, APictureOnShowCountsAsDrawnInEveryRound)
     EXPECT_TRUE(picture->hasImageFor(1));
 }
 
+// Counts the pixels that the pictures it paints cover within their clips.
+struct CountingPainter : ImagePainter {
+    using ImagePainter::ImagePainter;
+    void drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush) override
+    {
+        painted += brush.transform.map(area).intersected(brush.clip).area();
+        ImagePainter::drawImage(image, source, area, brush);
+    }
+    double painted = 0;
+};
+
 TEST_F(DrawingTest, LeavingOutWhatIsHiddenChangesNoPixelAndSavesMany)
 {
-    struct CountingPainter : ImagePainter {
-        using ImagePainter::ImagePainter;
-        void drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush) override
-        {
-            painted += brush.transform.map(area).intersected(brush.clip).area();
-            ImagePainter::drawImage(image, source, area, brush);
-        }
-        double painted = 0;
-    };
     const auto clip = show(R"(<clip name="MAIN">
         <box x="30.4" y="20.7" width="200" height="100" colour="#00ff00"/>
         <box y="130" width="200" height="60" alpha="0.5"/> <box x="300" width="80" height="80" rotation="30"/>
@@ -290,37 +292,44 @@ struct OffStageScreen {
     }
 };
 
-// Painting changes cuts every drawing to a small rectangle, so what covers one counts though it is small.
-TEST_F(DrawingTest, WithinSmallChangesWhatIsCoveredIsLeftOutToo)
+// Painting changes cuts every drawing to the changed rectangles. Within a small one, what covers half of it
+// counts though it is small; within a large one, so does a cover as small as a tile's face on the fullest
+// board at the smallest screen.
+TEST_F(DrawingTest, WithinChangesWhatIsCoveredIsLeftOutToo)
 {
-    struct CountingPainter : ImagePainter {
-        using ImagePainter::ImagePainter;
-        void drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush) override
-        {
-            painted += brush.transform.map(area).intersected(brush.clip).area();
-            ImagePainter::drawImage(image, source, area, brush);
-        }
-        double painted = 0;
+    struct Case {
+        std::string covers;
+        Rect change;
+        double leftOut;
     };
-    show(R"(<clip name="MAIN"><box x="100" y="50" width="100" height="80" colour="#00ff00"/></clip>)");
-    const auto under = makeRef<Bitmap>(std::make_shared<Picture>(twoColours()));
-    under->setScale(10);
-    app().stage().addChildAt(under, 0);
-    const Damage damage({110, 60, 80, 60});
+    const std::string box = R"(<box width="50" height="50" colour="#00ff00")";
+    for (const Case& each :
+         {Case{R"(<box x="100" y="50" width="100" height="80" colour="#00ff00"/>)",
+               {110, 60, 80, 60},
+               80 * 60},
+          Case{box + R"( x="20" y="20"/>)" + box + R"( x="200" y="100"/>)", {0, 0, 400, 200}, 2 * 50 * 50}}) {
+        SCOPED_TRACE(each.covers);
+        app().stage().removeChildren();
+        show(R"(<clip name="MAIN">)" + each.covers + "</clip>");
+        const auto under = makeRef<Bitmap>(std::make_shared<Picture>(twoColours()));
+        under->setScale(10);
+        app().stage().addChildAt(under, 0);
+        const Damage damage(each.change);
 
-    Image direct(400, 200);
-    Image listed(400, 200);
-    CountingPainter directly(direct);
-    CountingPainter throughList(listed);
-    RegionPainter directParts(directly, damage);
-    DrawList list(throughList);
-    RegionPainter listedParts(list, damage);
-    app().stage().render(directParts, {}, &damage);
-    app().stage().render(listedParts, {}, &damage);
-    list.flush();
-    EXPECT_TRUE(direct.pixels() == listed.pixels());
-    EXPECT_EQ(directly.painted, damage.area());
-    EXPECT_EQ(throughList.painted, 0);
+        Image direct(400, 200);
+        Image listed(400, 200);
+        CountingPainter directly(direct);
+        CountingPainter throughList(listed);
+        RegionPainter directParts(directly, damage);
+        DrawList list(throughList);
+        RegionPainter listedParts(list, damage);
+        app().stage().render(directParts, {}, &damage);
+        app().stage().render(listedParts, {}, &damage);
+        list.flush();
+        EXPECT_TRUE(direct.pixels() == listed.pixels());
+        EXPECT_EQ(directly.painted, damage.area());
+        EXPECT_EQ(throughList.painted, damage.area() - each.leftOut);
+    }
 }
 
 TEST_F(DrawingTest, AScreenIsReadiedOverLaterFramesSoThatShowingItDecodesNothing)

@@ -9,7 +9,8 @@ namespace plumwick {
 namespace {
 
 // Leaving out fewer pixels than this costs more than painting them, unless they are half of a part or more.
-constexpr double WORTHWHILE_AREA = 5000;
+// A tile's face on the fullest board at 675 x 900 hides about 2,600 pixels of the layers under it.
+constexpr double WORTHWHILE_AREA = 2000;
 
 // A painting of changes cuts every drawing to a small damaged rectangle, so there a cover also counts when it
 // hides half of that.
@@ -93,8 +94,14 @@ Rect DrawList::hiddenBy(const Item& item)
         onTarget.area() < worthwhileCover(item.brush)) {
         return {};
     }
-    const Rect solid = item.image != nullptr ? item.image->solidCore().intersected(item.source) : item.source;
-    return wholePixelsWithin(mapping(item.source, onTarget).map(solid).intersected(item.brush.clip));
+    const Matrix toTarget = mapping(item.source, onTarget);
+    Rect solid = item.image != nullptr ? item.image->solidCore().intersected(item.source) : item.source;
+    // Stretched smoothly, a pixel blends the texels on either side of where it falls, so only what lies half
+    // a texel inside the solid core is opaque.
+    if (item.image != nullptr && item.brush.smooth && (toTarget.a != 1 || toTarget.d != 1)) {
+        solid = solid.grown(-0.5, -0.5);
+    }
+    return wholePixelsWithin(toTarget.map(solid).intersected(item.brush.clip));
 }
 
 void DrawList::addVisibleParts(const Item& item)
