@@ -430,11 +430,11 @@ TEST(PixelPainterTest, ALargeFramePaintedInBandsFromStretchedCopiesGivesTheSameP
     EXPECT_GT(keeping.stretchedCopies().bytes(), 0U);
 }
 
-// Each stretched over the whole target, which three copies fill.
+// Each stretched over the whole target, which two copies fill.
 TEST(PixelPainterTest, StretchedCopiesKeepToTheirBudgetAndGoWithTheirTextures)
 {
     std::vector<std::optional<Image>> images;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 3; ++i) {
         images.emplace_back(speckled());
     }
     Target target(WIDTH, HEIGHT);
@@ -442,7 +442,7 @@ TEST(PixelPainterTest, StretchedCopiesKeepToTheirBudgetAndGoWithTheirTextures)
     painter.setTarget(target.buffer());
     const std::size_t copyBytes = std::size_t{WIDTH} * HEIGHT * 4;
     const StretchedCopies& copies = painter.stretchedCopies();
-    ASSERT_EQ(copies.budget(), 3 * copyBytes);
+    ASSERT_EQ(copies.budget(), 2 * copyBytes);
     const auto frame = [&](std::initializer_list<int> which, double x = 0) {
         for (const int index : which) {
             painter.drawImage(*images[static_cast<std::size_t>(index)], {0, 0, 16, 12}, {0, 0, 16, 12},
@@ -456,21 +456,29 @@ TEST(PixelPainterTest, StretchedCopiesKeepToTheirBudgetAndGoWithTheirTextures)
         frame({1}, moved * 0.3);
     }
     EXPECT_EQ(copies.bytes(), 0U) << "made for what moves";
-    frame({0, 1, 2});
-    frame({0, 1, 2});
-    EXPECT_EQ(copies.bytes(), 3 * copyBytes);
+    frame({0, 1});
+    frame({0, 1});
+    EXPECT_EQ(copies.bytes(), 2 * copyBytes);
+    frame({0});
     frame({0, 2});
-    frame({0, 3});
-    frame({0, 3});
-    EXPECT_EQ(copies.bytes(), 3 * copyBytes);
+    frame({0, 2});
+    EXPECT_EQ(copies.bytes(), 2 * copyBytes);
     // The second picture's copy went, as the least recently used.
     images[1].reset();
     frame({});
-    EXPECT_EQ(copies.bytes(), 3 * copyBytes);
+    EXPECT_EQ(copies.bytes(), 2 * copyBytes);
     images[0].reset();
     frame({});
-    EXPECT_EQ(copies.bytes(), 2 * copyBytes);
+    EXPECT_EQ(copies.bytes(), copyBytes);
+    // Unused for a while.
+    for (int unused = 0; unused < 30; ++unused) {
+        frame({});
+    }
+    EXPECT_EQ(copies.bytes(), 0U);
 
+    frame({2});
+    frame({2});
+    EXPECT_EQ(copies.bytes(), copyBytes);
     Target larger(WIDTH + 1, HEIGHT);
     painter.setTarget(larger.buffer());
     EXPECT_EQ(copies.bytes(), 0U);

@@ -16,6 +16,9 @@ std::size_t mixed(std::size_t seed, std::size_t value)
 // How many frames a drawing is remembered without a copy. Another painting, such as a picture painted alone,
 // may come between two frames.
 constexpr std::uint64_t SEEN_FRAMES = 4;
+// How many frames a copy is kept unused: half a second, so that what a screen that has gone stretched does
+// not stay beside what the next one stretches.
+constexpr std::uint64_t UNUSED_FRAMES = 30;
 
 } // namespace
 
@@ -95,11 +98,12 @@ bool StretchedCopies::makeRoomFor(std::size_t bytes)
 
 void StretchedCopies::endFrame()
 {
-    // A drawing seen once and not again for a few frames is moving, or gone.
+    // A drawing seen once and not again for a few frames is moving, or gone; a copy unused for longer is
+    // gone.
     std::erase_if(m_entries, [&](const auto& item) {
         const Entry& entry = item.second;
-        const bool gives =
-            entry.texture.expired() || (!entry.copy && entry.lastFrame + SEEN_FRAMES <= m_frame);
+        const std::uint64_t kept = entry.copy ? UNUSED_FRAMES : SEEN_FRAMES;
+        const bool gives = entry.texture.expired() || entry.lastFrame + kept <= m_frame;
         if (gives && entry.copy) {
             m_bytes -= entry.copy->bytes();
         }

@@ -13,12 +13,13 @@ namespace plumwick {
 // drawn the same way frame after frame, as a background under something that moves, is copied rather than
 // sampled again. A copy is made when a drawing comes again in a later frame with the same texture, the same
 // mapping onto the target and the same smoothness, so that what moves makes none. The copies hold at most a
-// budget of bytes; the least recently used go first, and so do those whose textures have gone.
+// budget of bytes; the least recently used go first, and so do those whose textures have gone and those
+// unused for a while.
 class StretchedCopies {
 public:
-    // So many bytes for each pixel of the target: three screens of copies, as the title menu's backgrounds
-    // and what lies under its pulsing button take.
-    static constexpr std::size_t BYTES_A_PIXEL = 12;
+    // So many bytes for each pixel of the target: two screens of copies, which the title menu's two
+    // backgrounds take. Each screen's worth raised the peak of memory by about as much.
+    static constexpr std::size_t BYTES_A_PIXEL = 8;
 
     // The copy to paint the drawing from, or nothing yet. It stays until `endFrame`.
     StretchedCopy* copyFor(const PixelDraw& draw);

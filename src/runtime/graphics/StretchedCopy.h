@@ -20,15 +20,19 @@ struct StretchedCopy {
         : extent(extent),
           width(extent.right - extent.left),
           piecesAcross((width + PIECE - 1) / PIECE),
-          // Not cleared: pages are taken as their rows are made.
-          pixels(std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(extent.area()))),
+          rows(static_cast<std::size_t>(extent.bottom - extent.top)),
           made(static_cast<std::size_t>(extent.bottom - extent.top) * piecesAcross, false)
     {}
 
-    // Where the target's row `y` lies in the copy, from its column `extent.left`.
-    std::uint32_t* row(int y) const
+    // Where the target's row `y` lies in the copy, from its column `extent.left`. A row takes memory once it
+    // is needed, so that a copy of which only a little is painted takes little.
+    std::uint32_t* row(int y)
     {
-        return pixels.get() + static_cast<std::ptrdiff_t>(y - extent.top) * width;
+        std::unique_ptr<std::uint32_t[]>& pixels = rows[static_cast<std::size_t>(y - extent.top)];
+        if (!pixels) {
+            pixels = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(width));
+        }
+        return pixels.get();
     }
     std::size_t bytes() const { return static_cast<std::size_t>(extent.area()) * sizeof(std::uint32_t); }
 
@@ -41,7 +45,7 @@ struct StretchedCopy {
     PixelDraw::Box extent;
     int width;
     int piecesAcross;
-    std::unique_ptr<std::uint32_t[]> pixels;
+    std::vector<std::unique_ptr<std::uint32_t[]>> rows;
     std::vector<std::uint8_t> made;
     // Where each column of the extent samples the texture.
     std::vector<pixelRows::Tap> columns;
