@@ -430,23 +430,23 @@ TEST(PixelPainterTest, ALargeFramePaintedInBandsFromStretchedCopiesGivesTheSameP
     EXPECT_GT(keeping.stretchedCopies().bytes(), 0U);
 }
 
-// Each stretched over the whole target, which two copies fill.
+// Each stretched over half of the target, which two copies fill.
 TEST(PixelPainterTest, StretchedCopiesKeepToTheirBudgetAndGoWithTheirTextures)
 {
     std::vector<std::optional<Image>> images;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         images.emplace_back(speckled());
     }
     Target target(WIDTH, HEIGHT);
     PixelPainter painter(1);
     painter.setTarget(target.buffer());
-    const std::size_t copyBytes = std::size_t{WIDTH} * HEIGHT * 4;
+    const std::size_t copyBytes = std::size_t{WIDTH} * HEIGHT / 2 * 4;
     const StretchedCopies& copies = painter.stretchedCopies();
     ASSERT_EQ(copies.budget(), 2 * copyBytes);
-    const auto frame = [&](std::initializer_list<int> which, double x = 0) {
+    const auto frame = [&](std::initializer_list<int> which, double x = 0, const Rect& clip = WHOLE) {
         for (const int index : which) {
             painter.drawImage(*images[static_cast<std::size_t>(index)], {0, 0, 16, 12}, {0, 0, 16, 12},
-                              {.transform = {10, 0, 0, 10, x, 0}, .clip = WHOLE});
+                              {.transform = {10, 0, 0, 5, x, 0}, .clip = clip});
         }
         painter.finish();
     };
@@ -479,6 +479,10 @@ TEST(PixelPainterTest, StretchedCopiesKeepToTheirBudgetAndGoWithTheirTextures)
     frame({2});
     frame({2});
     EXPECT_EQ(copies.bytes(), copyBytes);
+    // Once its first frame is over, a copy counts only the rows that were painted.
+    frame({3}, 0, {0, 0, WIDTH, 15});
+    frame({3}, 0, {0, 0, WIDTH, 15});
+    EXPECT_EQ(copies.bytes(), copyBytes + copyBytes / 4);
     Target larger(WIDTH + 1, HEIGHT);
     painter.setTarget(larger.buffer());
     EXPECT_EQ(copies.bytes(), 0U);

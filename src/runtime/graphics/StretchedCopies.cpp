@@ -68,6 +68,7 @@ StretchedCopy* StretchedCopies::copyFor(const PixelDraw& draw)
         const std::size_t bytes = static_cast<std::size_t>(key.extent.area()) * sizeof(std::uint32_t);
         if (makeRoomFor(bytes)) {
             entry.copy = std::make_unique<StretchedCopy>(key.extent);
+            entry.bytes = bytes;
             m_bytes += bytes;
         }
     }
@@ -90,7 +91,7 @@ bool StretchedCopies::makeRoomFor(std::size_t bytes)
         if (oldest == m_entries.end()) {
             return false;
         }
-        m_bytes -= oldest->second.copy->bytes();
+        m_bytes -= oldest->second.bytes;
         m_entries.erase(oldest);
     }
     return true;
@@ -104,11 +105,19 @@ void StretchedCopies::endFrame()
         const Entry& entry = item.second;
         const std::uint64_t kept = entry.copy ? UNUSED_FRAMES : SEEN_FRAMES;
         const bool gives = entry.texture.expired() || entry.lastFrame + kept <= m_frame;
-        if (gives && entry.copy) {
-            m_bytes -= entry.copy->bytes();
+        if (gives) {
+            m_bytes -= entry.bytes;
         }
         return gives;
     });
+    // From now on a copy counts only the rows that were made.
+    for (auto& [key, entry] : m_entries) {
+        if (entry.copy) {
+            m_bytes -= entry.bytes;
+            entry.bytes = entry.copy->madeBytes();
+            m_bytes += entry.bytes;
+        }
+    }
     ++m_frame;
 }
 

@@ -17,9 +17,9 @@ namespace plumwick {
 // unused for a while.
 class StretchedCopies {
 public:
-    // So many bytes for each pixel of the target: two screens of copies, which the title menu's two
-    // backgrounds take. Each screen's worth raised the peak of memory by about as much.
-    static constexpr std::size_t BYTES_A_PIXEL = 8;
+    // So many bytes for each pixel of the target: a screen of the rows that copies made, which both of the
+    // title menu's backgrounds take in the window.
+    static constexpr std::size_t BYTES_A_PIXEL = 4;
 
     // The copy to paint the drawing from, or nothing yet. It stays until `endFrame`.
     StretchedCopy* copyFor(const PixelDraw& draw);
@@ -28,6 +28,7 @@ public:
     // For a target of another size; gives up all copies.
     void setTargetSize(int width, int height);
 
+    // Of the rows made, and all of each copy made in this frame.
     std::size_t bytes() const { return m_bytes; }
     std::size_t budget() const { return m_budget; }
     std::size_t count() const { return m_entries.size(); }
@@ -53,6 +54,8 @@ private:
         std::uint64_t firstFrame = 0;
         std::uint64_t lastFrame = 0;
         std::unique_ptr<StretchedCopy> copy;
+        // What the copy counts against the budget: all of it in the frame that made it, then its rows made.
+        std::size_t bytes = 0;
     };
 
     static Key keyOf(const PixelDraw& draw);

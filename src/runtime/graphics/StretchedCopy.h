@@ -3,6 +3,7 @@
 #include "runtime/graphics/PixelDraw.h"
 #include "runtime/graphics/PixelRows.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -34,7 +35,11 @@ struct StretchedCopy {
         }
         return pixels.get();
     }
-    std::size_t bytes() const { return static_cast<std::size_t>(extent.area()) * sizeof(std::uint32_t); }
+    std::size_t madeBytes() const
+    {
+        const auto made = std::ranges::count_if(rows, [](const auto& row) { return row != nullptr; });
+        return static_cast<std::size_t>(made) * static_cast<std::size_t>(width) * sizeof(std::uint32_t);
+    }
 
     // Whether the piece from column `extent.left + piece * PIECE` of the target's row `y` is made.
     std::uint8_t& madeAt(int y, int piece)
