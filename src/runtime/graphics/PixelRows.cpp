@@ -231,7 +231,19 @@ int insideTwo(std::uint32_t* to, int first, int end, const Walk& walk, const Tex
             _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(upper, lower), _mm_setzero_si128())) == 0xFFFF) {
             continue;
         }
-        putTwo(to + i, bilinear(one, other, upper, lower), shade, replaces);
+        // Flat colours are common in drawn art, and mixing one with itself gives it.
+        const __m128i flat = _mm_shuffle_epi32(upper, 0x00);
+        const __m128i same = _mm_and_si128(_mm_cmpeq_epi32(upper, flat), _mm_cmpeq_epi32(lower, flat));
+        const Lanes colours = _mm_movemask_epi8(same) == 0xFFFF ? _mm_unpacklo_epi8(flat, _mm_setzero_si128())
+                                                                : bilinear(one, other, upper, lower);
+        // Opaque colours, unshaded, hide what is under them.
+        const __m128i alpha = _mm_set1_epi64x(0x00FF000000000000LL);
+        if (shade.isPlain() &&
+            _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(colours, alpha), alpha)) == 0xFFFF) {
+            store(to + i, colours);
+            continue;
+        }
+        putTwo(to + i, colours, shade, replaces);
     }
     return i;
 }
