@@ -37,7 +37,8 @@ bool WindowPixels::fetch()
 
 void WindowPixels::send(const Damage& parts)
 {
-    std::vector<SDL_Rect> rects;
+    std::vector<SDL_Rect>& rects = m_rects;
+    rects.clear();
     for (const Rect& part : parts.rects()) {
         rects.push_back({static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.width),
                          static_cast<int>(part.height)});

@@ -3,6 +3,8 @@
 #include "runtime/graphics/Damage.h"
 #include "runtime/graphics/PixelBuffer.h"
 
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +35,8 @@ private:
     PixelBuffer m_buffer;
     // Where the window's own pixels are laid out otherwise.
     std::vector<std::uint32_t> m_own;
+    // Those of the last parts sent, kept for their memory.
+    std::vector<SDL_Rect> m_rects;
 };
 
 } // namespace plumwick

@@ -16,7 +16,7 @@ void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>
             work(index);
         }
     };
-    const std::size_t cores = threads > 0 ? threads : std::thread::hardware_concurrency();
+    const std::size_t cores = threads > 0 ? threads : coreCount();
     const std::size_t used = count > 1 ? std::min(count, cores) : 1;
     std::vector<std::future<void>> others;
     for (std::size_t i = 1; i < used; ++i) {
@@ -26,6 +26,12 @@ void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>
     for (auto& other : others) {
         other.get();
     }
+}
+
+std::size_t coreCount()
+{
+    static const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    return cores;
 }
 
 } // namespace plumwick

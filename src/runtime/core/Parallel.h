@@ -11,4 +11,8 @@ namespace plumwick {
 void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work,
                        std::size_t threads = 0);
 
+// The processor's cores, asked of the system once: every asking opens and reads a file of the system's, which
+// a frame need not pay for.
+std::size_t coreCount();
+
 } // namespace plumwick

@@ -4,7 +4,6 @@
 #include "runtime/graphics/PixelTexture.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace plumwick {
 namespace {
@@ -60,7 +59,7 @@ void PixelPainter::add(std::optional<PixelDraw> draw)
 
 void PixelPainter::finish()
 {
-    const std::size_t threads = std::min<std::size_t>(m_threads, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min(m_threads, coreCount());
     if (m_cost < WORTH_THREADS || threads < 2 || m_target.empty()) {
         for (const PixelDraw& draw : m_draws) {
             draw.paint(m_target, targetBox());
