@@ -86,6 +86,15 @@ protected:
         }
     }
 
+    // Waits until the next frame is due.
+    static void paceFrom(double frameStart)
+    {
+        const double left = frameStart + 1000.0 / Stage::FRAMES_PER_SECOND - realMilliseconds();
+        if (left > 0) {
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+        }
+    }
+
     void drawIfChanged()
     {
         if (app().stage().needsDrawing()) {
@@ -163,8 +172,9 @@ TEST_F(Benchmark, FullestBoard)
            joining.againstFloor(joiningFloors));
 }
 
-// These levels are painted frame by frame. The others are painted now and then, which is enough to fill the
-// caches.
+// These levels are painted frame by frame, each frame due a thirtieth of a second after the one before began,
+// as in the window program, so that what other threads do for the game has the time it has there. The others
+// are painted now and then, which is enough to fill the caches.
 TEST_F(Benchmark, WholeCampaign)
 {
     const std::set<int> watched{1, 2, 9, 15, 16, 46, 61, LAST_LEVEL};
@@ -180,6 +190,7 @@ TEST_F(Benchmark, WholeCampaign)
         if (watched.contains(story)) {
             game->paint();
             times.push_back(realMilliseconds() - frameStart);
+            paceFrom(frameStart);
         } else if (game->frameCount() % 15 == 0) {
             game->paint();
         }
