@@ -209,8 +209,8 @@ TEST_F(DrawingTest, APictureOnShowCountsAsDrawnInEveryRound)
     const auto clip = show(R"(<clip name="MAIN"><box width="400" height="400" colour="#ffffff"/>
         <box name="aside" x="300" y="300" width="40" height="40" colour="#aa00aa"/></clip>)");
     const Image pixels = twoColours();
-    const auto picture =
-        std::make_shared<Picture>(pixels.rect(), 1, [&](int /*level*/) { return twoColours(); });
+    const auto picture = std::make_shared<Picture>(pixels.rect(), 1,
+                                                   [](int /*level*/) { return [] { return twoColours(); }; });
     clip->addChild(makeRef<Bitmap>(picture));
     game->paint();
     for (int round = 0; round < 3; ++round) {
@@ -277,7 +277,7 @@ struct OffStageScreen {
         for (int i = 0; i < 3; ++i) {
             pictures.push_back(std::make_shared<Picture>(Rect{0, 0, 300, 200}, 2.0, [this](int level) {
                 ++decodings;
-                return level == 0 ? twoColours() : twoColours().halved();
+                return [level] { return level == 0 ? twoColours() : twoColours().halved(); };
             }));
             screen->addChild(makeRef<Bitmap>(pictures.back()));
         }
@@ -365,16 +365,21 @@ TEST_F(DrawingTest, AScreenIsReadiedOverLaterFramesSoThatShowingItDecodesNothing
     }
 }
 
+// Before it decodes, and while its pictures are being decoded on other threads.
 TEST_F(DrawingTest, AScreenThatIsDroppedBeforeItIsReadyCallsNobody)
 {
-    OffStageScreen offStage;
-    bool called = false;
-    auto preparation =
-        makeOwned<ScreenPreparation>(std::vector<ScreenPreparation::Part>{{offStage.screen, offStage.layer}},
-                                     Callback<>{this, [&] { called = true; }});
-    preparation.reset();
-    frames(5);
-    EXPECT_FALSE(called);
+    for (const int framesBefore : {0, 1}) {
+        OffStageScreen offStage;
+        bool called = false;
+        auto preparation = makeOwned<ScreenPreparation>(
+            std::vector<ScreenPreparation::Part>{{offStage.screen, offStage.layer}},
+            Callback<>{this, [&] { called = true; }});
+        frames(framesBefore);
+        preparation.reset();
+        frames(5);
+        EXPECT_FALSE(called);
+        offStage.layer->removeFromParent();
+    }
 }
 
 TEST_F(DrawingTest, TextWrapsThenShrinksAndSaysWhenItStillDoesNotFit)

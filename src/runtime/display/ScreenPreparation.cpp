@@ -1,9 +1,11 @@
 #include "runtime/display/ScreenPreparation.h"
 
 #include "runtime/Application.h"
+#include "runtime/core/Parallel.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/graphics/Image.h"
+#include "runtime/graphics/Picture.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -11,8 +13,9 @@
 namespace plumwick {
 namespace {
 
-// Shares that one frame can take on top of its own work, even on a slow machine.
-constexpr double DECODED_PIXELS_A_FRAME = 2e6;
+// Frames that go by before the pictures decoded on other threads are taken, waiting for them if need be:
+// the same on every machine, so that the game takes the same steps however quick it is.
+constexpr int DECODING_FRAMES = 4;
 constexpr double UPLOADED_PIXELS_A_DRAWING = 6e6;
 
 // Paints nothing: it only hands the images that a drawing meets to the painter ahead of time, a share at a
@@ -84,7 +87,7 @@ void ScreenPreparation::beforeDrawing(Painter& painter, const Brush& brush)
 void ScreenPreparation::onFrame()
 {
     if (m_phase == Phase::DECODING) {
-        decodeShare();
+        decode();
     } else if (m_phase == Phase::DRAWING && (!m_drawnSinceFrame || !m_imagesLeft)) {
         finish();
         return;
@@ -95,36 +98,56 @@ void ScreenPreparation::onFrame()
     }
 }
 
-void ScreenPreparation::decodeShare()
+void ScreenPreparation::decode()
 {
     if (!m_needs) {
-        const Stage& stage = app().stage();
-        const Rect screen{0, 0, static_cast<double>(stage.screenSize().width),
-                          static_cast<double>(stage.screenSize().height)};
-        const Brush drawing = s_lastBrush->value_or(Brush{.clip = screen});
-        m_needs.emplace();
-        for (const Part& part : m_parts) {
-            const Brush brush = brushFor(part, drawing);
-            for (const PictureNeed& need :
-                 picturesToDecode(*part.object, brush.transform * part.object->transform(), brush.clip)) {
-                if (std::ranges::find(*m_needs, need.picture, &PictureNeed::picture) == m_needs->end()) {
-                    m_needs->push_back(need);
-                }
+        startDecoding();
+    } else if (!m_decoded.valid()) {
+        // Kept in the frame before, so that the drawing does not make textures in the same frame.
+        m_phase = Phase::DRAWING;
+    } else if (--m_framesUntilDecoded <= 0) {
+        keepDecoded();
+    }
+}
+
+void ScreenPreparation::startDecoding()
+{
+    const Stage& stage = app().stage();
+    const Rect screen{0, 0, static_cast<double>(stage.screenSize().width),
+                      static_cast<double>(stage.screenSize().height)};
+    const Brush drawing = s_lastBrush->value_or(Brush{.clip = screen});
+    m_needs.emplace();
+    for (const Part& part : m_parts) {
+        const Brush brush = brushFor(part, drawing);
+        for (const PictureNeed& need :
+             picturesToDecode(*part.object, brush.transform * part.object->transform(), brush.clip)) {
+            if (std::ranges::find(*m_needs, need.picture, &PictureNeed::picture) == m_needs->end()) {
+                m_needs->push_back(need);
             }
         }
     }
-    std::vector<PictureNeed> share;
-    double pixels = 0;
-    while (!m_needs->empty() &&
-           (share.empty() || pixels + m_needs->back().pixels() <= DECODED_PIXELS_A_FRAME)) {
-        pixels += m_needs->back().pixels();
-        share.push_back(m_needs->back());
-        m_needs->pop_back();
+    std::vector<Picture::Making> makings;
+    for (const PictureNeed& need : *m_needs) {
+        makings.push_back(need.picture->makingFor(need.density));
     }
-    decodeInParallel(share);
-    if (m_needs->empty()) {
-        m_phase = Phase::DRAWING;
+    m_framesUntilDecoded = DECODING_FRAMES;
+    m_decoded = std::async(std::launch::async, [makings = std::move(makings)] {
+        std::vector<Image> images(makings.size());
+        forEachInParallel(makings.size(), [&](std::size_t i) { images[i] = makings[i](); });
+        return images;
+    });
+}
+
+void ScreenPreparation::keepDecoded()
+{
+    std::vector<Image> images = m_decoded.get();
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const PictureNeed& need = m_needs->at(i);
+        if (!images[i].empty()) {
+            need.picture->keep(need.density, std::move(images[i]));
+        }
     }
+    m_needs->clear();
 }
 
 void ScreenPreparation::drawUnseen(Painter& painter, const Brush& brush)

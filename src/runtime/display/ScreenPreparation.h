@@ -4,8 +4,10 @@
 #include "runtime/core/ClassWide.h"
 #include "runtime/core/Owned.h"
 #include "runtime/display/PicturePreparation.h"
+#include "runtime/graphics/Image.h"
 #include "runtime/graphics/Painter.h"
 
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -17,10 +19,11 @@ class DisplayObject;
 // Readies a screen that has been built off the stage, so that the frame which shows it need not decode its
 // pictures, draw its texts and make its textures all at once: at 1536 × 2048 that took longer than a frame.
 //
-// Each frame decodes a share of the pictures, on all cores. Then each drawing of the stage draws the screen
-// where nobody sees it, which draws its texts, and hands the painter a share of its new images. It is ready
-// when all that is done, or as soon as a frame passes without a drawing: a run that draws nothing has
-// nothing to gain from waiting.
+// Its pictures are decoded on other threads while the frames go on, and kept a few frames later, waiting for
+// them then if need be: so the game takes the same steps however quick the machine. Then each drawing of the
+// stage draws the screen where nobody sees it, which draws its texts, and hands the painter a share of its
+// new images. It is ready when all that is done, or as soon as a frame passes without a drawing: a run that
+// draws nothing has nothing to gain from waiting.
 class ScreenPreparation : public Owner {
 public:
     // An object that is to be shown in a container that is on the stage.
@@ -42,7 +45,9 @@ private:
     enum class Phase { DECODING, DRAWING, READY };
 
     void onFrame();
-    void decodeShare();
+    void decode();
+    void startDecoding();
+    void keepDecoded();
     void drawUnseen(Painter& painter, const Brush& brush);
     void finish();
 
@@ -50,6 +55,8 @@ private:
     Callback<> m_ready;
     Phase m_phase = Phase::DECODING;
     std::optional<std::vector<PictureNeed>> m_needs;
+    std::future<std::vector<Image>> m_decoded;
+    int m_framesUntilDecoded = 0;
     bool m_drawnSinceFrame = false;
     bool m_imagesLeft = true;
 

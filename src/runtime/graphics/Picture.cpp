@@ -4,6 +4,8 @@
 #include "runtime/graphics/Painter.h"
 #include "runtime/platform/ImageCodec.h"
 
+#include <algorithm>
+
 namespace plumwick {
 namespace {
 
@@ -94,7 +96,13 @@ const Image& Picture::withPixels(int level) const
     if (image && (image->hasPixels() || image->empty())) {
         return *image;
     }
-    Image made = m_source && level <= 1 ? m_source(level) : withPixels(level - 1).halved();
+    install(level, m_source && level <= 1 ? m_source(level)() : withPixels(level - 1).halved());
+    return *image;
+}
+
+void Picture::install(int level, Image made) const
+{
+    std::unique_ptr<Image>& image = m_levels[level];
     if (!image) {
         image = std::make_unique<Image>(std::move(made));
     } else {
@@ -103,7 +111,33 @@ const Image& Picture::withPixels(int level) const
         made.pixels().resize(static_cast<std::size_t>(image->rect().area()));
         image->pixels() = std::move(made.pixels());
     }
-    return *image;
+}
+
+Picture::Making Picture::makingFor(double density) const
+{
+    const int level = levelFor(density);
+    if (!m_source || hasImageFor(density)) {
+        if (!hasImageFor(density)) {
+            withPixels(level);
+        }
+        return [] { return Image(); };
+    }
+    const int sourceLevel = std::min(level, 1);
+    return [making = m_source(sourceLevel), halvings = level - sourceLevel] {
+        Image image = making();
+        for (int i = 0; i < halvings; ++i) {
+            image = image.halved();
+        }
+        image.solidCore();
+        return image;
+    };
+}
+
+void Picture::keep(double density, Image image) const
+{
+    if (!hasImageFor(density)) {
+        install(levelFor(density), std::move(image));
+    }
 }
 
 } // namespace plumwick

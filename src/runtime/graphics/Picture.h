@@ -19,8 +19,11 @@ class Painter;
 // which it was last drawn, so that the sizes that nothing shows any more can be given up.
 class Picture {
 public:
-    // Makes the pixels at the full density (level 0) or at half of it (level 1).
-    using Source = std::function<Image(int level)>;
+    // Makes pixels: it touches nothing that the game's thread uses, so any thread may call it.
+    using Making = std::function<Image()>;
+    // Reads, on the game's thread, what the pixels at the full density (level 0) or at half of it (level 1)
+    // are made from, and answers how to make them.
+    using Source = std::function<Making(int level)>;
 
     // One unit a pixel.
     explicit Picture(Image image);
@@ -40,6 +43,12 @@ public:
     // As `imageFor`, for drawing. A large copy that the painter holds as a texture gives up its own pixels.
     const Image& imageFor(double density, const Painter& painter) const;
 
+    // `imageFor` in two steps, so that the copy can be made on another thread: how to make it, with its
+    // solid core, and then keeping it, unless a copy was made meanwhile. A picture without a source makes a
+    // smaller copy at once.
+    Making makingFor(double density) const;
+    void keep(double density, Image image) const;
+
     // Frees the pixels and textures of the copies last drawn before that round, or never drawn, which
     // drawing makes again. The copy at the full size of a picture without a source is all it has, and stays.
     void forgetCopiesDrawnBefore(int round) const;
@@ -50,6 +59,7 @@ public:
 private:
     int levelFor(double density) const;
     const Image& withPixels(int level) const;
+    void install(int level, Image made) const;
     bool canRemake(int level) const { return m_source || level > 0; }
 
     Rect m_bounds;

@@ -27,17 +27,20 @@ PixelTexture::PixelTexture(const Image& image)
       texels(static_cast<std::size_t>(stride) * (height + 1)),
       shown(static_cast<std::size_t>(height))
 {
+    std::uint8_t alphas = 255;
     for (int y = 0; y < height; ++y) {
         std::uint32_t* to = texels.data() + static_cast<std::size_t>(y) * stride;
+        const Pixel* from = &image.at(0, y);
         for (int x = 0; x < width; ++x) {
-            const Pixel& pixel = image.at(x, y);
+            const Pixel& pixel = from[x];
             to[x] = std::uint32_t{pixel[3]} << 24 | std::uint32_t{pixel[0]} << 16 |
                     std::uint32_t{pixel[1]} << 8 | pixel[2];
-            opaque = opaque && pixel[3] == 255;
+            alphas &= pixel[3];
         }
         to[width] = width > 0 ? to[width - 1] : 0;
         shown[static_cast<std::size_t>(y)] = shownOf(to, width);
     }
+    opaque = alphas == 255;
     if (height > 0) {
         std::copy_n(row(height - 1), stride, texels.data() + static_cast<std::size_t>(height) * stride);
     }

@@ -10,18 +10,31 @@
 namespace plumwick {
 namespace {
 
-// A picture that cannot be read is named once, and then shows as nothing.
-Image load(const std::string& file, int halvings)
+Image failed(const std::string& file, const std::runtime_error& error)
+{
+    reportProblem(file + ": " + error.what());
+    return {1, 1};
+}
+
+// A picture that cannot be read is named once, and then shows as nothing. The file is read here, and
+// decoded by the making, on whichever thread calls it.
+Picture::Making load(const std::string& file, int halvings)
 {
     try {
-        Image image = app().platform().images.decode(app().packedFiles().read(file));
-        for (int i = 0; i < halvings; ++i) {
-            image = image.halved();
-        }
-        return image;
+        return [&codec = app().platform().images, bytes = app().packedFiles().read(file), file, halvings] {
+            try {
+                Image image = codec.decode(bytes);
+                for (int i = 0; i < halvings; ++i) {
+                    image = image.halved();
+                }
+                return image;
+            } catch (const std::runtime_error& error) {
+                return failed(file, error);
+            }
+        };
     } catch (const std::runtime_error& error) {
-        reportProblem(file + ": " + error.what());
-        return {1, 1};
+        failed(file, error);
+        return [] { return Image(1, 1); };
     }
 }
 
