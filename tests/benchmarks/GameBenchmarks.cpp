@@ -198,6 +198,12 @@ TEST_F(Benchmark, WholeCampaign)
     });
     double afterFifteen = 0;
     for (; story <= LAST_LEVEL; ++story) {
+        if (watched.contains(story)) {
+            // What a level painted only now and then left unpainted, and the measuring of memory, are not
+            // counted against the first frame of the next.
+            game->paint();
+            frameStart = realMilliseconds();
+        }
         player.winNextLevel();
         app().outbox().take();
         afterFifteen = story == 15 ? megabytes("VmRSS:") : afterFifteen;
