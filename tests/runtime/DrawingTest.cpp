@@ -356,7 +356,9 @@ TEST_F(DrawingTest, AScreenIsReadiedOverLaterFramesSoThatShowingItDecodesNothing
         EXPECT_TRUE(offStage.isDecodedAsShown());
         EXPECT_EQ(offStage.decodings, 3);
         const Image& decoded = offStage.pictures[0]->imageFor(2);
-        EXPECT_EQ(decoded.texture() != nullptr, draws);
+        // Without a drawing, only the decoding threads can have made it, as they do for the game's own
+        // painter.
+        EXPECT_TRUE(decoded.texture() != nullptr || !draws);
 
         offStage.layer->addChild(offStage.screen);
         game->draw();

@@ -11,6 +11,7 @@
 #include "framework/text/CTextFormatManager.h"
 #include "framework/tools/CTools.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/ScreenPreparation.h"
 #include "runtime/display/TextField.h"
 
 #include <map>
@@ -24,6 +25,9 @@ struct Screens : Owner {
     Ref<Clip> current;
     CLoading::Type type = CLoading::LOADING_TYPE_INTRO;
     std::map<const Clip*, Owned<CFXAlpha>> fades;
+    // The next transition, readied before it is shown.
+    Ref<Clip> nextTransition;
+    Owned<ScreenPreparation> preparation;
 };
 
 Screens& screens()
@@ -39,12 +43,22 @@ void writeTipLine(Clip& screen, std::string_view fieldName, const std::string& k
     }
 }
 
-Ref<Clip> makeTransition()
+Ref<Clip> makeTransitionScreen()
 {
     Ref<Clip> screen = CResourceManager::createClip("LOADING_LEVEL");
     Clip& pictures = screen->clip("screens");
     pictures.stopAt(CTools::randomInt(1, pictures.frameCount() + 1));
+    return screen;
+}
 
+// With the tip of the level being entered.
+Ref<Clip> makeTransition()
+{
+    Ref<Clip> screen = std::exchange(screens().nextTransition, nullptr);
+    screens().preparation = nullptr;
+    if (!screen) {
+        screen = makeTransitionScreen();
+    }
     const int story = CCtrlMapData::getInstance().getIdStory(CCtrlMyData::getInstance().getCurrentLevelId());
     if (const CTipsData* tip = CTipsManager::getInstance().getTips(story)) {
         writeTipLine(*screen, "txt_1", tip->text1, tip->sizeText1);
@@ -86,6 +100,16 @@ void CLoading::show(Type type, Container* container)
     screen->play();
     screens().current = screen;
     screens().type = type;
+}
+
+void CLoading::prepareTransition()
+{
+    Screens& all = screens();
+    if (!all.nextTransition) {
+        all.nextTransition = makeTransitionScreen();
+        all.preparation = CLayerManager::getInstance().prepare(
+            {{all.nextTransition, Constants::LAYER_LOADING}}, Callback<>{&all, [] {}});
+    }
 }
 
 void CLoading::hide()

@@ -14,6 +14,9 @@ public:
 
     // Replaces the current screen at once. The intro goes into the container, the others on their layer.
     static void show(Type type = LOADING_TYPE_TRANSITION, Container* container = nullptr);
+    // Builds the next transition and readies its pictures, so that showing it need not decode them. The
+    // tip is written when it is shown.
+    static void prepareTransition();
     // Fades the current screen out.
     static void hide();
     // Closes the waiting popup. Any other screen stays where it is, but is no longer current.

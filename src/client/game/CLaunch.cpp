@@ -126,6 +126,8 @@ void CLaunch::onMapReady()
     close(m_menu);
     m_map->showGui();
     m_map->show();
+    // Any level is entered from the map.
+    CLoading::prepareTransition();
 }
 
 void CLaunch::showMenu()

@@ -76,6 +76,7 @@ ScreenPreparation::~ScreenPreparation()
 void ScreenPreparation::beforeDrawing(Painter& painter, const Brush& brush)
 {
     s_lastBrush = brush;
+    s_lastPreparing = painter.preparingOnAnyThread();
     s_lastBrush->value().damage = nullptr;
     for (ScreenPreparation* preparation : std::vector(*s_preparations)) {
         if (!preparation->isRetired() && preparation->m_phase == Phase::DRAWING) {
@@ -131,9 +132,14 @@ void ScreenPreparation::startDecoding()
         makings.push_back(need.picture->makingFor(need.density));
     }
     m_framesUntilDecoded = DECODING_FRAMES;
-    m_decoded = std::async(std::launch::async, [makings = std::move(makings)] {
+    m_decoded = std::async(std::launch::async, [makings = std::move(makings), preparing = *s_lastPreparing] {
         std::vector<Image> images(makings.size());
-        forEachInParallel(makings.size(), [&](std::size_t i) { images[i] = makings[i](); });
+        forEachInParallel(makings.size(), [&](std::size_t i) {
+            images[i] = makings[i]();
+            if (preparing) {
+                preparing(images[i]);
+            }
+        });
         return images;
     });
 }

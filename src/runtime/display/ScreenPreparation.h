@@ -20,7 +20,8 @@ class DisplayObject;
 // pictures, draw its texts and make its textures all at once: at 1536 × 2048 that took longer than a frame.
 //
 // Its pictures are decoded on other threads while the frames go on, and kept a few frames later, waiting for
-// them then if need be: so the game takes the same steps however quick the machine. Then each drawing of the
+// them then if need be: so the game takes the same steps however quick the machine. Those threads make the
+// painter's textures too where it lets them. Then each drawing of the
 // stage draws the screen where nobody sees it, which draws its texts, and hands the painter a share of its
 // new images. It is ready when all that is done, or as soon as a frame passes without a drawing: a run that
 // draws nothing has nothing to gain from waiting.
@@ -63,6 +64,8 @@ private:
     static inline ClassWide<std::vector<ScreenPreparation*>> s_preparations;
     // The last drawing's, which maps the stage to the painter and bounds what is seen.
     static inline ClassWide<std::optional<Brush>> s_lastBrush;
+    // And its painter's textures, which the decoding threads make too where they can.
+    static inline ClassWide<Painter::Preparing> s_lastPreparing;
 };
 
 } // namespace plumwick

@@ -20,6 +20,7 @@ public:
     void fill(const Rect& area, const Brush& brush) override;
     // Passed on to the target first thing in `flush`. The image must live until then.
     void prepare(const Image& image) override;
+    Preparing preparingOnAnyThread() const override { return m_target->preparingOnAnyThread(); }
 
     // A canvas is painted at once, through a list of its own.
     std::unique_ptr<Canvas> makeCanvas(const Rect& area) override { return m_target->makeCanvas(area); }

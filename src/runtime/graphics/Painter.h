@@ -59,6 +59,10 @@ public:
     // Makes ready, ahead of the image's first drawing, what that drawing would otherwise have to make, such
     // as a texture. The image must not change afterwards.
     virtual void prepare(const Image& /*image*/) {}
+    // `prepare` as a function that any thread may call on an image that nothing else uses yet; nothing
+    // where preparing needs the painter's own thread.
+    using Preparing = std::function<void(const Image&)>;
+    virtual Preparing preparingOnAnyThread() const { return {}; }
 
     // Whether it reads an image's pixels every time, rather than once into a texture.
     virtual bool readsPixels() const { return false; }

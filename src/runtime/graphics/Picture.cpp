@@ -110,6 +110,9 @@ void Picture::install(int level, Image made) const
         // fewer.
         made.pixels().resize(static_cast<std::size_t>(image->rect().area()));
         image->pixels() = std::move(made.pixels());
+        if (made.texture()) {
+            image->texture() = std::move(made.texture());
+        }
     }
 }
 
@@ -135,9 +138,12 @@ Picture::Making Picture::makingFor(double density) const
 
 void Picture::keep(double density, Image image) const
 {
+    const int level = levelFor(density);
     if (!hasImageFor(density)) {
-        install(levelFor(density), std::move(image));
+        install(level, std::move(image));
     }
+    // To be drawn soon, so the end of this round does not take it.
+    m_drawnIn[level] = std::max<int>(m_drawnIn[level], m_round);
 }
 
 } // namespace plumwick

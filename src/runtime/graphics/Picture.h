@@ -44,8 +44,8 @@ public:
     const Image& imageFor(double density, const Painter& painter) const;
 
     // `imageFor` in two steps, so that the copy can be made on another thread: how to make it, with its
-    // solid core, and then keeping it, unless a copy was made meanwhile. A picture without a source makes a
-    // smaller copy at once.
+    // solid core, and then keeping it, unless a copy was made meanwhile, as drawn in this round. A picture
+    // without a source makes a smaller copy at once.
     Making makingFor(double density) const;
     void keep(double density, Image image) const;
 

@@ -39,9 +39,17 @@ void PixelPainter::fill(const Rect& area, const Brush& brush)
 
 void PixelPainter::prepare(const Image& image)
 {
-    if (!image.empty()) {
-        PixelTexture::of(image);
-    }
+    preparingOnAnyThread()(image);
+}
+
+// The texture depends on the image alone.
+Painter::Preparing PixelPainter::preparingOnAnyThread() const
+{
+    return [](const Image& image) {
+        if (!image.empty()) {
+            PixelTexture::of(image);
+        }
+    };
 }
 
 void PixelPainter::add(std::optional<PixelDraw> draw)

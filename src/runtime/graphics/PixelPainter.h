@@ -26,6 +26,7 @@ public:
     void fill(const Rect& area, const Brush& brush) override;
     // Makes the painter's copy of its pixels.
     void prepare(const Image& image) override;
+    Preparing preparingOnAnyThread() const override;
 
     // Paints all that was drawn since the last time, and waits for it.
     void finish();

@@ -15,6 +15,7 @@ public:
     void fill(const Rect& area, const Brush& brush) override;
     bool readsPixels() const override { return m_target.readsPixels(); }
     void prepare(const Image& image) override { m_target.prepare(image); }
+    Preparing preparingOnAnyThread() const override { return m_target.preparingOnAnyThread(); }
 
     std::unique_ptr<Canvas> makeCanvas(const Rect& area) override { return m_target.makeCanvas(area); }
     void paintInto(Canvas& canvas, const Damage& region, const std::function<void(Painter&)>& paint) override;
