@@ -487,7 +487,8 @@ void PixelDraw::turn(const PixelBuffer& target, const Box& box) const
         };
         edge(span.first, span.fullFirst);
         const int first = std::max(span.fullFirst, box.left);
-        const int end = std::min(span.fullEnd, box.right);
+        // A row whose pixels lie wholly left of the box has none in it.
+        const int end = std::max(first, std::min(span.fullEnd, box.right));
         if (m_texture != nullptr && m_smooth) {
             pixelRows::sample(row + first, end - first,
                               {m_u.at(first, y), m_v.at(first, y), m_u.step, m_v.step}, *m_texture, m_shade,
