@@ -32,6 +32,8 @@ public:
                double worthThreads);
     // Gives up all backdrops.
     void setTargetSize(int width, int height);
+    int width() const { return m_width; }
+    int height() const { return m_height; }
 
     std::size_t bytes() const { return m_held * sizeof(std::uint32_t) * TILE * TILE; }
     // Of the last frame's tiles, how many were painted over a backdrop.

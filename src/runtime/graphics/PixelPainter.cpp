@@ -20,6 +20,9 @@ void PixelPainter::setTarget(const PixelBuffer& target)
 {
     m_target = target;
     m_copies.setTargetSize(target.width, target.height);
+    if (target.width != m_backdrops.width() || target.height != m_backdrops.height()) {
+        m_backdrops.setTargetSize(target.width, target.height);
+    }
 }
 
 void PixelPainter::drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush)

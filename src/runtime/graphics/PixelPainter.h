@@ -20,7 +20,7 @@ public:
     // At most so many threads paint a frame.
     explicit PixelPainter(std::size_t threads = 4) : m_threads(threads) {}
 
-    // It must hold until `finish`. A target of another size gives up the stretched copies.
+    // It must hold until `finish`. A target of another size gives up the stretched copies and the backdrops.
     void setTarget(const PixelBuffer& target);
 
     // The image must live until `finish`.
