@@ -203,6 +203,78 @@ TEST_P(RendererTest, WhatAPaintingPassesOverIsOnlyWhatDidNotChange)
     EXPECT_EQ(picture.firstDifference(), "");
 }
 
+std::shared_ptr<const Picture> speckledPicture(int seed)
+{
+    Image image(40, 20);
+    for (std::size_t i = 0; i < image.pixels().size(); ++i) {
+        // Premultiplied, as pictures are.
+        const int alpha = i % 7 == 0 ? 255 : 160;
+        const auto channel = [&](std::size_t value) { return static_cast<std::uint8_t>(value % 256 * alpha / 255); };
+        image.pixels()[i] = {channel(i * 97 + seed), channel(255 - (i * 97 + seed) % 256), channel(128),
+                             static_cast<std::uint8_t>(alpha)};
+    }
+    return std::make_shared<Picture>(std::move(image));
+}
+
+// Something moves in every frame over layers that do not, so that the painting keeps what lies beneath it;
+// then each change beneath must show through, as must what the moving part leaves.
+TEST_P(RendererTest, WhatLiesBeneathSomethingThatMovesShowsEachOfItsChanges)
+{
+    const auto clip = show(R"(<clip name="MAIN">
+        <box width="400" height="400" colour="#ffffff"/>
+        <box name="below" x="30" y="40" width="200" height="150" colour="#2040c0"/>
+        <box name="dim" x="10" y="20" width="300" height="250" colour="#000000"/></clip>)");
+    clip->child("dim").setAlpha(0.4);
+    auto layer = makeRef<Bitmap>(speckledPicture(0));
+    layer->stretch({0, 0, 240, 180}, std::nullopt);
+    layer->setPosition(20, 30);
+    layer->setAlpha(0.7);
+    clip->addChildAt(layer, 2);
+    const auto mover = makeRef<Bitmap>(speckledPicture(50));
+    mover->setScale(2);
+    mover->setRotation(20);
+    clip->addChild(mover);
+
+    SamePicture picture(*game);
+    picture.check("at first");
+    const auto addedBeneath = makeRef<Shape>();
+    addedBeneath->addRect({0, 0, 60, 60}, 0xFF8800);
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a layer beneath faded", [&] { layer->setAlpha(0.4); }},
+        {"a layer beneath moved a fraction of a pixel", [&] { layer->setX(20.4); }},
+        {"another picture beneath",
+         [&] {
+             layer->removeFromParent();
+             layer = makeRef<Bitmap>(speckledPicture(120));
+             layer->stretch({0, 0, 240, 180}, std::nullopt);
+             layer->setPosition(20.4, 30);
+             clip->addChildAt(layer, 2);
+         }},
+        {"a box beneath recoloured", [&] { clip->child("below").setAlpha(0.5); }},
+        {"something added beneath", [&] { clip->addChildAt(addedBeneath, 1); }},
+        {"and taken away", [&] { addedBeneath->removeFromParent(); }},
+        {"what dims it gone", [&] { clip->child("dim").removeFromParent(); }},
+    };
+    double x = 0;
+    const auto move = [&] {
+        x += 13;
+        mover->setPosition(40 + x, 60 + x / 2);
+    };
+    for (const auto& [name, change] : changes) {
+        // A few frames of the moving part alone, so that what lies beneath it is kept.
+        for (int alone = 0; alone < 3; ++alone) {
+            turn(move);
+            picture.check(name + ", before");
+        }
+        turn([&] {
+            change();
+            move();
+        });
+        picture.check(name);
+    }
+    EXPECT_EQ(picture.firstDifference(), "");
+}
+
 // Passing over what did not change must not pass over a round: a picture on show stays drawn in each.
 TEST_F(DrawingTest, APictureOnShowCountsAsDrawnInEveryRound)
 {

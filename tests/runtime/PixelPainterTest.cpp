@@ -524,6 +524,8 @@ TEST(PixelPainterTest, StretchedCopiesKeepToTheirBudgetAndGoWithTheirTextures)
 struct Scene {
     const Image* background = nullptr;
     const Image* middle = nullptr;
+    // Laid over the middle one the same way.
+    const Image* upper = nullptr;
     double middleAlpha = 0.6;
     double middleX = 7.2;
     double moverX = 0;
@@ -537,6 +539,8 @@ struct Scene {
         const Rect area{0, 0, 16, 12};
         painter.drawImage(*background, area, area, {.transform = {10, 0, 0, 10, 0, 0}, .clip = WHOLE});
         painter.drawImage(*middle, area, area,
+                          {.transform = {5.3, 0, 0, 4.1, middleX, 9.8}, .clip = WHOLE, .alpha = middleAlpha});
+        painter.drawImage(*upper, area, area,
                           {.transform = {5.3, 0, 0, 4.1, middleX, 9.8}, .clip = WHOLE, .alpha = middleAlpha});
         painter.fill(area, {.transform = {6, 0, 0, 5, 20, 30}, .clip = WHOLE, .alpha = 0.4, .tint = BLACK});
         painter.drawImage(*middle, area, area, {.transform = turned(moverX + 40, 60, 3, 25), .clip = WHOLE});
@@ -571,7 +575,8 @@ TEST(PixelPainterTest, WhatLiesBeneathAllThatChangedIsKeptAndPaintedAnewWhenItCh
     const Image background = opaque(speckled());
     const Image other = speckledOtherwise(90);
     std::optional<Image> middle = speckled();
-    Scene scene{.background = &background, .middle = &*middle};
+    const Image upper = speckledOtherwise(160);
+    Scene scene{.background = &background, .middle = &*middle, .upper = &upper};
     Target kept(WIDTH, HEIGHT);
     PixelPainter keeping(1);
     keeping.setTarget(kept.buffer());
@@ -589,6 +594,8 @@ TEST(PixelPainterTest, WhatLiesBeneathAllThatChangedIsKeptAndPaintedAnewWhenItCh
         {"kept", [] {}},
         {"a layer beneath faded", [&] { scene.middleAlpha = 0.3; }, Scene::MIDDLE},
         {"kept again", [] {}},
+        // Each looks as the other did, so that neither seems to have changed.
+        {"two layers beneath traded places", [&] { std::swap(scene.middle, scene.upper); }, Scene::MIDDLE},
         {"another picture beneath", [&] { scene.middle = &other; }, Scene::MIDDLE},
         {"that picture gone, and a new one where it was",
          [&] {
