@@ -209,7 +209,9 @@ std::shared_ptr<const Picture> speckledPicture(int seed)
     for (std::size_t i = 0; i < image.pixels().size(); ++i) {
         // Premultiplied, as pictures are.
         const int alpha = i % 7 == 0 ? 255 : 160;
-        const auto channel = [&](std::size_t value) { return static_cast<std::uint8_t>(value % 256 * alpha / 255); };
+        const auto channel = [&](std::size_t value) {
+            return static_cast<std::uint8_t>(value % 256 * alpha / 255);
+        };
         image.pixels()[i] = {channel(i * 97 + seed), channel(255 - (i * 97 + seed) % 256), channel(128),
                              static_cast<std::uint8_t>(alpha)};
     }

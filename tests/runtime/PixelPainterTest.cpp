@@ -231,9 +231,9 @@ TEST(PixelPainterTest, ADrawingPaintedBoxByBoxGivesTheSamePixelsAsPaintedWhole)
         SCOPED_TRACE(drawing.name);
         const Brush brush{drawing.transform, WHOLE, drawing.alpha, drawing.tint, drawing.smooth};
         const Rect area{0, 0, 16, 12};
-        const std::optional<PixelDraw> draw = drawing.fills
-                                                  ? PixelDraw::ofFill(area, brush, target)
-                                                  : PixelDraw::ofImage(texture, drawing.source, area, brush, target);
+        const std::optional<PixelDraw> draw =
+            drawing.fills ? PixelDraw::ofFill(area, brush, target)
+                          : PixelDraw::ofImage(texture, drawing.source, area, brush, target);
         ASSERT_TRUE(draw);
         Target whole(WIDTH, HEIGHT);
         draw->paint(whole.buffer(), target);

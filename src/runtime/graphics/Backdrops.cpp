@@ -132,8 +132,8 @@ std::size_t Backdrops::unchangedBeneath(const std::vector<std::size_t>& bin, con
     for (std::size_t i = 0; i < beneath; ++i) {
         const PixelDraw& draw = draws[bin[i]];
         const PixelDraw::Box part = draw.bounds().intersected(box);
-        held = {std::min(held.left, part.left), std::min(held.top, part.top), std::max(held.right, part.right),
-                std::max(held.bottom, part.bottom)};
+        held = {std::min(held.left, part.left), std::min(held.top, part.top),
+                std::max(held.right, part.right), std::max(held.bottom, part.bottom)};
         if (draw.replaces()) {
             const std::uint32_t columns = bitsFrom(part.left - box.left, part.right - box.left);
             for (int y = part.top; y < part.bottom; ++y) {
@@ -216,8 +216,8 @@ void Backdrops::keep(const Plan& plan, const PixelBuffer& target)
     std::uint32_t* pixels = m_tiles[plan.tile].pixels.get();
     const auto count = static_cast<std::size_t>(plan.held.right - plan.held.left);
     for (int y = plan.held.top; y < plan.held.bottom; ++y) {
-        std::memcpy(pixels + (y - box.top) * TILE + (plan.held.left - box.left), target.row(y) + plan.held.left,
-                    count * sizeof *pixels);
+        std::memcpy(pixels + (y - box.top) * TILE + (plan.held.left - box.left),
+                    target.row(y) + plan.held.left, count * sizeof *pixels);
     }
 }
 
@@ -227,8 +227,8 @@ void Backdrops::lay(const Plan& plan, const PixelBuffer& target) const
     const std::uint32_t* pixels = m_tiles[plan.tile].pixels.get();
     const auto count = static_cast<std::size_t>(plan.held.right - plan.held.left);
     for (int y = plan.held.top; y < plan.held.bottom; ++y) {
-        std::memcpy(target.row(y) + plan.held.left, pixels + (y - box.top) * TILE + (plan.held.left - box.left),
-                    count * sizeof *pixels);
+        std::memcpy(target.row(y) + plan.held.left,
+                    pixels + (y - box.top) * TILE + (plan.held.left - box.left), count * sizeof *pixels);
     }
 }
 

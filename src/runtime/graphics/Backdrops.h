@@ -18,9 +18,9 @@ namespace plumwick {
 // A drawing changed when no drawing of its look was painted in the frame before. A tile's backdrop stands
 // for the drawings laid into it, their looks and where each was cut within the tile, and is kept only where
 // opaque ones among them cover all that they paint: it serves a later frame only when the same drawings,
-// cut the same way, lie beneath the lowest that changed there. So a change below, a texture gone, or damage of another
-// shape there, simply paints the tile anew. The backdrops hold at most half of the target's pixels, and go
-// after half a second unused and when the target changes size.
+// cut the same way, lie beneath the lowest that changed there. So a change below, a texture gone, or damage
+// of another shape there, simply paints the tile anew. The backdrops hold at most half of the target's
+// pixels, and go after half a second unused and when the target changes size.
 class Backdrops {
 public:
     // Pixels across and down a tile.

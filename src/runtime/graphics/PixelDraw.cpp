@@ -273,7 +273,8 @@ WideHash PixelDraw::look() const
     for (const double value : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
         hash.add(value);
     }
-    for (const int value : {m_extent.left, m_extent.top, m_extent.right, m_extent.bottom, m_offsetX, m_offsetY}) {
+    for (const int value :
+         {m_extent.left, m_extent.top, m_extent.right, m_extent.bottom, m_offsetX, m_offsetY}) {
         hash.add(value);
     }
     for (const double value : {m_source.x, m_source.y, m_source.width, m_source.height}) {
