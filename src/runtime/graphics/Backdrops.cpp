@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <span>
 
 namespace plumwick {
 namespace {
@@ -14,6 +16,7 @@ constexpr std::size_t TILE_PIXELS = static_cast<std::size_t>(Backdrops::TILE) * 
 constexpr std::uint64_t UNUSED_FRAMES = 15;
 // A backdrop of a single drawing saves nothing.
 constexpr std::size_t FEWEST_BENEATH = 2;
+constexpr std::size_t NO_DRAWING = SIZE_MAX;
 
 // Bits `first` up to `end` of a row of a tile.
 std::uint32_t bitsFrom(int first, int end)
@@ -74,9 +77,7 @@ void Backdrops::paint(const PixelBuffer& target, const std::vector<PixelDraw>& d
     }
     rowStarts.push_back(m_plans.size());
     const auto paintRow = [&](std::size_t row) {
-        for (std::size_t i = rowStarts[row]; i < rowStarts[row + 1]; ++i) {
-            carryOut(m_plans[i], target, draws);
-        }
+        this->paintRow(rowStarts[row], rowStarts[row + 1], target, draws);
     };
     const std::size_t rows = rowStarts.size() - 1;
     if (cost < worthThreads || threads < 2) {
@@ -192,21 +193,53 @@ Backdrops::Plan Backdrops::planFor(std::size_t tile, const std::vector<PixelDraw
     return plan;
 }
 
-void Backdrops::carryOut(const Plan& plan, const PixelBuffer& target, const std::vector<PixelDraw>& draws)
+void Backdrops::paintRow(std::size_t from, std::size_t to, const PixelBuffer& target,
+                         const std::vector<PixelDraw>& draws)
 {
-    const std::vector<std::size_t>& bin = m_bins[plan.tile];
-    const PixelDraw::Box box = boxOf(plan.tile);
-    if (plan.fromBackdrop) {
-        lay(plan, target);
-    }
-    for (std::size_t i = plan.first; i < bin.size(); ++i) {
-        if (i == plan.keepAfter && i > 0) {
-            keep(plan, target);
+    thread_local std::vector<Step> steps;
+    steps.clear();
+    for (std::size_t index = from; index < to; ++index) {
+        const Plan& plan = m_plans[index];
+        const std::vector<std::size_t>& bin = m_bins[plan.tile];
+        if (plan.fromBackdrop) {
+            lay(plan, target);
         }
-        draws[bin[i]].paint(target, box);
+        for (std::size_t i = plan.first; i < bin.size(); ++i) {
+            steps.push_back({bin[i], index, i == plan.keepAfter && i > 0});
+        }
+        if (plan.keepAfter == bin.size()) {
+            steps.push_back({NO_DRAWING, index, true});
+        }
     }
-    if (plan.keepAfter == bin.size()) {
-        keep(plan, target);
+    std::ranges::sort(steps, [](const Step& one, const Step& other) {
+        return one.draw != other.draw ? one.draw < other.draw : one.plan < other.plan;
+    });
+    for (std::size_t i = 0; i < steps.size();) {
+        std::size_t end = i;
+        for (; end < steps.size() && steps[end].draw == steps[i].draw; ++end) {
+            if (steps[end].keepsFirst) {
+                keep(m_plans[steps[end].plan], target);
+            }
+        }
+        if (steps[i].draw != NO_DRAWING) {
+            paintRuns(draws[steps[i].draw], std::span(steps).subspan(i, end - i), target);
+        }
+        i = end;
+    }
+}
+
+// Neighbouring tiles that a drawing is painted into are painted at once.
+void Backdrops::paintRuns(const PixelDraw& draw, std::span<const Step> steps, const PixelBuffer& target) const
+{
+    for (std::size_t i = 0; i < steps.size();) {
+        PixelDraw::Box box = boxOf(m_plans[steps[i].plan].tile);
+        std::size_t end = i + 1;
+        for (; end < steps.size() && m_plans[steps[end].plan].tile == m_plans[steps[end - 1].plan].tile + 1;
+             ++end) {
+            box.right = boxOf(m_plans[steps[end].plan].tile).right;
+        }
+        draw.paint(target, box);
+        i = end;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -65,7 +66,16 @@ private:
     // they give there depends on what was there before.
     std::size_t unchangedBeneath(const std::vector<std::size_t>& bin, const PixelDraw::Box& box,
                                  const std::vector<PixelDraw>& draws, PixelDraw::Box& held) const;
-    void carryOut(const Plan& plan, const PixelBuffer& target, const std::vector<PixelDraw>& draws);
+    // A drawing to paint into the tile of a plan, after keeping the backdrop there if so.
+    struct Step {
+        std::size_t draw = 0;
+        std::size_t plan = 0;
+        bool keepsFirst = false;
+    };
+    // Carries out the plans of a row of tiles, each drawing in turn.
+    void paintRow(std::size_t from, std::size_t to, const PixelBuffer& target,
+                  const std::vector<PixelDraw>& draws);
+    void paintRuns(const PixelDraw& draw, std::span<const Step> steps, const PixelBuffer& target) const;
     void keep(const Plan& plan, const PixelBuffer& target);
     void lay(const Plan& plan, const PixelBuffer& target) const;
     void endFrame();
