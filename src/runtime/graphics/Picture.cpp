@@ -141,6 +141,11 @@ void Picture::keep(double density, Image image) const
     const int level = levelFor(density);
     if (!hasImageFor(density)) {
         install(level, std::move(image));
+        Image& kept = *m_levels[level];
+        // As drawing it through its texture would.
+        if (kept.texture() && m_source && kept.pixels().size() >= LARGE_IMAGE_PIXELS) {
+            kept.dropPixels();
+        }
     }
     // To be drawn soon, so the end of this round does not take it.
     m_drawnIn[level] = std::max<int>(m_drawnIn[level], m_round);
