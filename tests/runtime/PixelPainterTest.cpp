@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -517,126 +516,6 @@ TEST(PixelPainterTest, StretchedCopiesKeepToTheirBudgetAndGoWithTheirTextures)
     painter.setTarget(larger.buffer());
     EXPECT_EQ(copies.bytes(), 0U);
     EXPECT_EQ(copies.count(), 0U);
-}
-
-// What lies beneath the moving part of a scene, as the window paints its changes: a background, a picture
-// half seen through and a dimming fill, under a turned picture that moves in every frame.
-struct Scene {
-    const Image* background = nullptr;
-    const Image* middle = nullptr;
-    // Laid over the middle one the same way.
-    const Image* upper = nullptr;
-    double middleAlpha = 0.6;
-    double middleX = 7.2;
-    double moverX = 0;
-
-    static constexpr Rect MIDDLE{7.2, 9.8, 84.8, 49.2};
-
-    Rect moverArea() const { return {moverX + 5, 15, 75, 90}; }
-
-    void paint(Painter& painter) const
-    {
-        const Rect area{0, 0, 16, 12};
-        painter.drawImage(*background, area, area, {.transform = {10, 0, 0, 10, 0, 0}, .clip = WHOLE});
-        painter.drawImage(*middle, area, area,
-                          {.transform = {5.3, 0, 0, 4.1, middleX, 9.8}, .clip = WHOLE, .alpha = middleAlpha});
-        painter.drawImage(*upper, area, area,
-                          {.transform = {5.3, 0, 0, 4.1, middleX, 9.8}, .clip = WHOLE, .alpha = middleAlpha});
-        painter.fill(area, {.transform = {6, 0, 0, 5, 20, 30}, .clip = WHOLE, .alpha = 0.4, .tint = BLACK});
-        painter.drawImage(*middle, area, area, {.transform = turned(moverX + 40, 60, 3, 25), .clip = WHOLE});
-    }
-};
-
-// As `Screen` paints a frame of changes: each damaged rectangle filled, then the scene cut to them and
-// without what opaque parts hide.
-void paintChanges(PixelPainter& painter, const Scene& scene, const Damage& damage)
-{
-    DrawList list(painter);
-    for (const Rect& rect : damage.rects()) {
-        list.fill(rect, {.clip = rect, .tint = 0x202020});
-    }
-    RegionPainter region(list, damage);
-    scene.paint(region);
-    list.flush();
-    painter.finish();
-}
-
-Image speckledOtherwise(int by)
-{
-    Image image = speckled();
-    for (Pixel& pixel : image.pixels()) {
-        pixel[0] = static_cast<std::uint8_t>(std::min<int>(pixel[3], pixel[0] + by));
-    }
-    return image;
-}
-
-TEST(PixelPainterTest, WhatLiesBeneathAllThatChangedIsKeptAndPaintedAnewWhenItChanges)
-{
-    const Image background = opaque(speckled());
-    const Image other = speckledOtherwise(90);
-    std::optional<Image> middle = speckled();
-    const Image upper = speckledOtherwise(160);
-    Scene scene{.background = &background, .middle = &*middle, .upper = &upper};
-    Target kept(WIDTH, HEIGHT);
-    PixelPainter keeping(1);
-    keeping.setTarget(kept.buffer());
-    paintChanges(keeping, scene, Damage(WHOLE));
-
-    struct Step {
-        const char* name;
-        std::function<void()> change;
-        // What the change damages, beside the moving part.
-        std::optional<Rect> changed;
-    };
-    const std::vector<Step> steps{
-        {"the mover alone", [] {}},
-        {"the mover alone again", [] {}},
-        {"kept", [] {}},
-        {"a layer beneath faded", [&] { scene.middleAlpha = 0.3; }, Scene::MIDDLE},
-        {"kept again", [] {}},
-        // Each looks as the other did, so that neither seems to have changed.
-        {"two layers beneath traded places", [&] { std::swap(scene.middle, scene.upper); }, Scene::MIDDLE},
-        {"another picture beneath", [&] { scene.middle = &other; }, Scene::MIDDLE},
-        {"that picture gone, and a new one where it was",
-         [&] {
-             scene.middle = &*middle;
-             middle.reset();
-             middle.emplace(speckledOtherwise(40));
-         },
-         Scene::MIDDLE},
-        {"kept once more", [] {}},
-        {"a layer beneath moved by a fraction of a pixel", [&] { scene.middleX += 0.3; },
-         Scene::MIDDLE.grown(1, 1)},
-        {"damage of another shape", [] {}, Rect{0, 0, 50, 40}},
-        {"the mover alone at last", [] {}},
-    };
-    std::size_t fromBackdrops = 0;
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.name);
-        Damage damage;
-        damage.add(scene.moverArea());
-        step.change();
-        scene.moverX += 7;
-        damage.add(scene.moverArea());
-        if (step.changed) {
-            damage.add(*step.changed);
-        }
-        damage.settle(WHOLE);
-        paintChanges(keeping, scene, damage);
-        fromBackdrops += keeping.backdrops().tilesFromBackdrops();
-
-        Target anew(WIDTH, HEIGHT);
-        PixelPainter fresh(1);
-        fresh.setTarget(anew.buffer());
-        paintChanges(fresh, scene, Damage(WHOLE));
-        EXPECT_EQ(differences(kept.image(), anew.image(), 0), 0);
-    }
-    EXPECT_GT(fromBackdrops, 0U);
-    EXPECT_GT(keeping.backdrops().bytes(), 0U);
-
-    Target larger(WIDTH + 8, HEIGHT);
-    keeping.setTarget(larger.buffer());
-    EXPECT_EQ(keeping.backdrops().bytes(), 0U);
 }
 
 } // namespace

@@ -112,10 +112,7 @@ void DrawList::addVisibleParts(const Item& item)
         return;
     }
     m_parts.assign(1, shown);
-    // An opaque fill costs about what leaving it out does, and it shows the painter that the pixels of its
-    // area do not depend on what was there before.
-    const bool opaqueFill = item.image == nullptr && item.canvas == nullptr && item.brush.alpha >= 1;
-    for (const Rect& cover : opaqueFill ? std::vector<Rect>{} : m_hidden) {
+    for (const Rect& cover : m_hidden) {
         if (cover.overlaps(shown)) {
             cutAway(cover, m_parts);
         }

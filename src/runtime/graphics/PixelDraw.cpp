@@ -258,31 +258,6 @@ double PixelDraw::cost() const
     return area;
 }
 
-WideHash PixelDraw::look() const
-{
-    WideHash hash;
-    hash.add(static_cast<int>(m_kind)).add(m_texture != nullptr ? m_texture->serial : 0);
-    for (const std::uint32_t factor : {m_shade.red, m_shade.green, m_shade.blue, m_shade.alpha, m_colour}) {
-        hash.add(std::uint64_t{factor});
-    }
-    hash.add(m_smooth ? 1 : 0).add(m_opaque ? 1 : 0);
-    if (m_kind == Kind::FILL) {
-        return hash;
-    }
-    const Matrix& m = m_toSource;
-    for (const double value : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
-        hash.add(value);
-    }
-    for (const int value :
-         {m_extent.left, m_extent.top, m_extent.right, m_extent.bottom, m_offsetX, m_offsetY}) {
-        hash.add(value);
-    }
-    for (const double value : {m_source.x, m_source.y, m_source.width, m_source.height}) {
-        hash.add(value);
-    }
-    return hash;
-}
-
 void PixelDraw::paint(const PixelBuffer& target, const Box& band) const
 {
     const Box box = m_bounds.intersected(band).intersected({0, 0, target.width, target.height});

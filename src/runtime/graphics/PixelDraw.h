@@ -4,7 +4,6 @@
 #include "runtime/graphics/PixelBuffer.h"
 #include "runtime/graphics/PixelRows.h"
 #include "runtime/graphics/PixelShade.h"
-#include "runtime/graphics/WideHash.h"
 
 #include <cstdint>
 #include <optional>
@@ -47,15 +46,6 @@ public:
     double cost() const;
 
     void paint(const PixelBuffer& target, const Box& band) const;
-
-    // All that the value it gives a pixel depends on: two drawings of the same look give the same pixels
-    // wherever both paint, whatever they are cut to.
-    WideHash look() const;
-    // Whether it puts its own pixels in place of what was there, wherever it paints.
-    bool replaces() const
-    {
-        return m_opaque && (m_kind == Kind::FILL || (m_kind != Kind::TURN && m_shade.isPlain()));
-    }
 
     // An upright, stretched picture: its pixels depend only on its texture, where each pixel samples it and
     // whether smoothly, and on the pixels its area covers within the target, its extent.

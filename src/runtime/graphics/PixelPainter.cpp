@@ -20,9 +20,6 @@ void PixelPainter::setTarget(const PixelBuffer& target)
 {
     m_target = target;
     m_copies.setTargetSize(target.width, target.height);
-    if (target.width != m_backdrops.width() || target.height != m_backdrops.height()) {
-        m_backdrops.setTargetSize(target.width, target.height);
-    }
 }
 
 void PixelPainter::drawImage(const Image& image, const Rect& source, const Rect& area, const Brush& brush)
@@ -68,54 +65,36 @@ void PixelPainter::add(std::optional<PixelDraw> draw)
     }
 }
 
-bool PixelPainter::paintsChanges() const
-{
-    if (m_draws.empty()) {
-        return false;
-    }
-    const PixelDraw::Box& first = m_draws.front().bounds();
-    return first.left > 0 || first.top > 0 || first.right < m_target.width || first.bottom < m_target.height;
-}
-
 void PixelPainter::finish()
 {
     const std::size_t threads = std::min(m_threads, coreCount());
-    if (m_target.empty()) {
-        m_draws.clear();
-    } else if (paintsChanges()) {
-        m_backdrops.paint(m_target, m_draws, threads, WORTH_THREADS);
-    } else if (m_cost < WORTH_THREADS || threads < 2) {
+    if (m_cost < WORTH_THREADS || threads < 2 || m_target.empty()) {
         for (const PixelDraw& draw : m_draws) {
             draw.paint(m_target, targetBox());
         }
     } else {
-        paintInBands(threads);
+        int top = m_target.height;
+        int bottom = 0;
+        for (const PixelDraw& draw : m_draws) {
+            top = std::min(top, draw.bounds().top);
+            bottom = std::max(bottom, draw.bounds().bottom);
+        }
+        const auto bands = static_cast<int>(threads) * BANDS_A_THREAD;
+        const int height = std::max(1, (bottom - top + bands - 1) / bands);
+        forEachInParallel(
+            static_cast<std::size_t>(bands),
+            [&](std::size_t band) {
+                const int from = top + static_cast<int>(band) * height;
+                const PixelDraw::Box box{0, from, m_target.width, std::min(from + height, bottom)};
+                for (const PixelDraw& draw : m_draws) {
+                    draw.paint(m_target, box);
+                }
+            },
+            threads);
     }
     m_draws.clear();
     m_cost = 0;
     m_copies.endFrame();
-}
-
-void PixelPainter::paintInBands(std::size_t threads)
-{
-    int top = m_target.height;
-    int bottom = 0;
-    for (const PixelDraw& draw : m_draws) {
-        top = std::min(top, draw.bounds().top);
-        bottom = std::max(bottom, draw.bounds().bottom);
-    }
-    const auto bands = static_cast<int>(threads) * BANDS_A_THREAD;
-    const int height = std::max(1, (bottom - top + bands - 1) / bands);
-    forEachInParallel(
-        static_cast<std::size_t>(bands),
-        [&](std::size_t band) {
-            const int from = top + static_cast<int>(band) * height;
-            const PixelDraw::Box box{0, from, m_target.width, std::min(from + height, bottom)};
-            for (const PixelDraw& draw : m_draws) {
-                draw.paint(m_target, box);
-            }
-        },
-        threads);
 }
 
 } // namespace plumwick

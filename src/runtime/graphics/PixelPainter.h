@@ -1,6 +1,5 @@
 #pragma once
 
-#include "runtime/graphics/Backdrops.h"
 #include "runtime/graphics/Painter.h"
 #include "runtime/graphics/PixelBuffer.h"
 #include "runtime/graphics/PixelDraw.h"
@@ -13,14 +12,13 @@ namespace plumwick {
 // Paints with the processor into rows of 32-bit pixels, such as a window's own. It takes down what is drawn,
 // and paints it all in `finish`: a large frame in bands of the target, side by side on a few cores, a small
 // one at once on this thread. It keeps no canvases, since its target keeps its pixels anyway, but it keeps
-// copies of pictures that it stretched the same way in earlier frames, and in a painting of changes what lay
-// beneath all that changed (`Backdrops`).
+// copies of pictures that it stretched the same way in earlier frames.
 class PixelPainter : public Painter {
 public:
     // At most so many threads paint a frame.
     explicit PixelPainter(std::size_t threads = 4) : m_threads(threads) {}
 
-    // It must hold until `finish`. A target of another size gives up the stretched copies and the backdrops.
+    // It must hold until `finish`. A target of another size gives up the stretched copies.
     void setTarget(const PixelBuffer& target);
 
     // The image must live until `finish`.
@@ -34,20 +32,15 @@ public:
     void finish();
 
     const StretchedCopies& stretchedCopies() const { return m_copies; }
-    const Backdrops& backdrops() const { return m_backdrops; }
 
 private:
     void add(std::optional<PixelDraw> draw);
-    // Whether the frame paints only some of the target, first filling what it paints.
-    bool paintsChanges() const;
-    void paintInBands(std::size_t threads);
     PixelDraw::Box targetBox() const { return {0, 0, m_target.width, m_target.height}; }
 
     std::size_t m_threads;
     PixelBuffer m_target;
     std::vector<PixelDraw> m_draws;
     StretchedCopies m_copies;
-    Backdrops m_backdrops;
     double m_cost = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "runtime/graphics/PixelTexture.h"
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
 
 namespace plumwick {
@@ -19,12 +18,6 @@ PixelTexture::Shown shownOf(const std::uint32_t* row, int width)
     return {static_cast<int>(first - row), static_cast<int>(last.base() - row)};
 }
 
-std::uint64_t nextSerial()
-{
-    static std::atomic<std::uint64_t> last{0};
-    return ++last;
-}
-
 } // namespace
 
 PixelTexture::PixelTexture(const Image& image)
@@ -32,8 +25,7 @@ PixelTexture::PixelTexture(const Image& image)
       height(image.height()),
       stride(width + 1),
       texels(static_cast<std::size_t>(stride) * (height + 1)),
-      shown(static_cast<std::size_t>(height)),
-      serial(nextSerial())
+      shown(static_cast<std::size_t>(height))
 {
     std::uint8_t alphas = 255;
     for (int y = 0; y < height; ++y) {

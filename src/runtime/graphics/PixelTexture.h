@@ -35,9 +35,6 @@ struct PixelTexture : Image::Texture {
     bool opaque = true;
     // Lives as long as the texture, for what is kept of it elsewhere, such as stretched copies.
     std::shared_ptr<const bool> alive = std::make_shared<bool>(true);
-    // No other texture of this process has it, before or after, so that what is kept of a drawing of it
-    // cannot be taken for one of another.
-    std::uint64_t serial;
 };
 
 } // namespace plumwick
