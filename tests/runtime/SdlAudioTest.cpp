@@ -43,6 +43,15 @@ protected:
         return false;
     }
 
+    // A tune stopped while its start is under way on the decoding thread is halted there, a little later.
+    static bool fallsSilent()
+    {
+        for (int waited = 0; waited < 2000 && Mix_PlayingMusic() != 0; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return Mix_PlayingMusic() == 0;
+    }
+
     // Its voice is stopped again.
     static bool plays(SdlAudio& audio, const std::shared_ptr<const Sound>& sound)
     {
@@ -91,7 +100,7 @@ TEST_F(SdlAudioTest, ATuneStoppedBeforeItStartedIsNeverHeardAndOneLetGoOfStillPl
     audio.forget(*tune);
     audio.forget(*other);
     EXPECT_TRUE(plays(audio, tune));
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_TRUE(fallsSilent());
     audio.prepare(other);
     EXPECT_TRUE(plays(audio, other));
 }
