@@ -8,6 +8,7 @@
 #include "client/tuto/CTutoManager.h"
 #include "framework/display/CLayerManager.h"
 #include "host/headless/HeadlessGame.h"
+#include "runtime/display/ScreenPreparation.h"
 #include "support/BoardPlayer.h"
 #include "support/StageSearch.h"
 
@@ -133,7 +134,8 @@ void CampaignPlayer::passUntil(const std::function<bool()>& condition, std::stri
         if (looks == MOST_LOOKS) {
             throw std::runtime_error("no taps lead to " + std::string(goal));
         }
-        if (!tapWayOn() && board == Board::GIVEN_UP) {
+        // A player waits for the next screen rather than tapping the one going.
+        if (!ScreenPreparation::anyUnderWay() && !tapWayOn() && board == Board::GIVEN_UP) {
             tapIfReachable("bt_quit");
         }
         m_game->frames(FRAMES_BETWEEN_LOOKS);

@@ -85,6 +85,13 @@ void ScreenPreparation::beforeDrawing(Painter& painter, const Brush& brush)
     }
 }
 
+bool ScreenPreparation::anyUnderWay()
+{
+    return std::ranges::any_of(*s_preparations, [](const ScreenPreparation* preparation) {
+        return !preparation->isRetired() && !preparation->isReady();
+    });
+}
+
 void ScreenPreparation::onFrame()
 {
     if (m_phase == Phase::DECODING) {

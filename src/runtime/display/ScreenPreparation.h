@@ -42,6 +42,9 @@ public:
     // For the stage, before each drawing through `brush`.
     static void beforeDrawing(Painter& painter, const Brush& brush);
 
+    // Whether a screen is still being readied: until it is shown, a tap lands on what was there before.
+    static bool anyUnderWay();
+
 private:
     enum class Phase { DECODING, DRAWING, READY };
 
