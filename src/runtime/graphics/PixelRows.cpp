@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -391,33 +392,45 @@ void clamped(std::uint32_t* to, int first, int end, const Walk& walk, const Texe
     }
 }
 
-// Of `a / b`, for `b` above zero.
-std::int64_t floorOf(std::int64_t a, std::int64_t b)
+// The first i from `first` up to `end` at which `start + i * step` has reached `threshold`, `step` being
+// above nought, or `end`. A division of doubles comes within a pixel or two of it, and the walk's own
+// arithmetic settles it.
+int firstReaching(std::int64_t start, std::int64_t step, std::int64_t threshold, int first, int end)
 {
-    return a >= 0 ? a / b : -((b - 1 - a) / b);
-}
-
-std::int64_t ceilingOf(std::int64_t a, std::int64_t b)
-{
-    return -floorOf(-a, b);
+    const double guess =
+        std::ceil((static_cast<double>(threshold) - static_cast<double>(start)) / static_cast<double>(step));
+    auto i =
+        static_cast<int>(std::min(std::max(guess, static_cast<double>(first)), static_cast<double>(end)));
+    while (i > first && start + std::int64_t{i - 1} * step >= threshold) {
+        --i;
+    }
+    while (i < end && start + std::int64_t{i} * step < threshold) {
+        ++i;
+    }
+    return i;
 }
 
 // Narrows [first, end) to the pixels i at which `start + i * step` lies in [0, limit).
 void narrowInside(std::int64_t start, std::int64_t step, std::int64_t limit, int& first, int& end)
 {
-    std::int64_t low = first;
-    std::int64_t high = end;
-    if (step > 0) {
-        low = std::max(low, ceilingOf(-start, step));
-        high = std::min(high, floorOf(limit - 1 - start, step) + 1);
-    } else if (step < 0) {
-        low = std::max(low, ceilingOf(start - limit + 1, -step));
-        high = std::min(high, floorOf(start, -step) + 1);
-    } else if (start < 0 || start >= limit) {
-        high = low;
+    const auto inside = [&](int i) {
+        const std::int64_t at = start + std::int64_t{i} * step;
+        return at >= 0 && at < limit;
+    };
+    // Mostly a row lies wholly inside, and then so do all between its ends.
+    if (first >= end || (inside(first) && inside(end - 1))) {
+        return;
     }
-    first = static_cast<int>(std::min(low, std::int64_t{end}));
-    end = static_cast<int>(std::max(high, std::int64_t{first}));
+    if (step > 0) {
+        first = firstReaching(start, step, 0, first, end);
+        end = firstReaching(start, step, limit, first, end);
+    } else if (step < 0) {
+        // Going down, a value lies below `limit` where its negation has reached `1 - limit`.
+        first = firstReaching(-start, -step, 1 - limit, first, end);
+        end = firstReaching(-start, -step, 1, first, end);
+    } else if (start < 0 || start >= limit) {
+        end = first;
+    }
 }
 
 // Narrows [first, end), whose samples lie inside the texture, to those that may show something: each of the
