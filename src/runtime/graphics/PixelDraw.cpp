@@ -437,17 +437,20 @@ std::uint32_t PixelDraw::colourAt(int x, int y) const
 void PixelDraw::turn(const PixelBuffer& target, const Box& box) const
 {
     const bool replaces = m_opaque && m_shade.isPlain();
-    Span next = spanOf(box.top);
+    const std::optional<TurnedEdges> edges = TurnedEdges::of(
+        m_toSource, m_source, m_acrossU, m_acrossV, m_bounds.left, m_bounds.right, box.top, box.bottom);
+    const auto spanAt = [&](int y) { return edges ? edges->at(y) : spanOf(y); };
+    Span next = spanAt(box.top);
     for (int y = box.top; y < box.bottom; ++y) {
         const Span span = next;
         std::uint32_t* row = target.row(y);
         if (y + 1 < box.bottom && m_texture != nullptr && m_smooth) {
-            next = spanOf(y + 1);
+            next = spanAt(y + 1);
             const int first = std::max(next.first, box.left);
             pixelRows::prefetch(target.row(y + 1) + first, std::min(next.end, box.right) - first,
                                 {m_u.at(first, y + 1), m_v.at(first, y + 1), m_u.step, m_v.step}, *m_texture);
         } else if (y + 1 < box.bottom) {
-            next = spanOf(y + 1);
+            next = spanAt(y + 1);
         }
         const auto edge = [&](int from, int to) {
             for (int x = std::max(from, box.left); x < std::min(to, box.right); ++x) {

@@ -4,6 +4,7 @@
 #include "runtime/graphics/PixelBuffer.h"
 #include "runtime/graphics/PixelRows.h"
 #include "runtime/graphics/PixelShade.h"
+#include "runtime/graphics/TurnedEdges.h"
 
 #include <cstdint>
 #include <optional>
@@ -62,12 +63,7 @@ private:
     enum class Kind { FILL, COPY, STRETCH, TURN };
 
     // A turned drawing's edges along one row: which pixels it touches, and which it covers whole.
-    struct Span {
-        int first = 0;
-        int end = 0;
-        int fullFirst = 0;
-        int fullEnd = 0;
-    };
+    using Span = TurnedEdges::Span;
 
     // Where the pixel at (x, y) of a turn samples the source along one axis, in 32.32 fixed point:
     // `origin + x * step + y * down`.
@@ -92,6 +88,7 @@ private:
                     const PixelShade& shade, bool replaces) const;
     void fillUpright(const PixelBuffer& target, const Box& box) const;
     void turn(const PixelBuffer& target, const Box& box) const;
+    // Worked out exactly, for a turn whose edges have no `TurnedEdges`.
     Span spanOf(int y) const;
     // Of 256.
     std::uint32_t coverageAt(int x, int y) const;

@@ -1,0 +1,93 @@
+#include "runtime/graphics/TurnedEdges.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plumwick {
+namespace {
+
+// Of the size of what the crossings are worked out from: some ten million times the error of the arithmetic,
+// here and in `coverageAt`.
+constexpr double MARGIN = 1e-9;
+// Beyond this the margin would count many pixels as cut that are not, and the exact span is cheaper.
+constexpr double WIDEST_MARGIN = 1e-3;
+
+// Of a value within the range of `int`, without the care for larger ones of `std::floor` and `std::ceil`.
+int floorOf(double value)
+{
+    const auto whole = static_cast<int>(value);
+    return whole - static_cast<int>(whole > value);
+}
+
+int ceilingOf(double value)
+{
+    const auto whole = static_cast<int>(value);
+    return whole + static_cast<int>(whole < value);
+}
+
+} // namespace
+
+TurnedEdges::TurnedEdges(int left, int right, const std::array<Axis, 2>& axes)
+    : m_left(left), m_right(right), m_axes(axes)
+{}
+
+std::optional<TurnedEdges> TurnedEdges::of(const Matrix& toSource, const Rect& source, double acrossU,
+                                           double acrossV, int left, int right, int top, int bottom)
+{
+    const double rows = std::max(std::abs(top), std::abs(bottom)) + 1.0;
+    // One axis of the source at the pixel (x, y) is `along * x + down * y + centre`, between `low` and
+    // `high`; a pixel lies `distance` inside the edge at `low` where it is `distance * across` above it.
+    const auto axisOf = [&](double along, double down, double offset, double low, double high,
+                            double across) -> std::optional<Axis> {
+        const double centre = 0.5 * down + 0.5 * along + offset;
+        const double size =
+            across + std::abs(low) + std::abs(high) + std::abs(centre) + std::abs(down) * rows;
+        const double margin = MARGIN * (1 + size / std::abs(along));
+        if (!(margin < WIDEST_MARGIN)) {
+            return std::nullopt;
+        }
+        const double shift = -down / along;
+        const auto fromLow = [&](double distance) { return (distance * across + low - centre) / along; };
+        const auto fromHigh = [&](double distance) { return (high - distance * across - centre) / along; };
+        const bool lowEnters = along > 0;
+        const auto crossing = [&](bool low, double distance, double widened) {
+            return Crossing{(low ? fromLow(distance) : fromHigh(distance)) + widened, shift};
+        };
+        return Axis{crossing(lowEnters, -0.5, -margin), crossing(!lowEnters, -0.5, margin),
+                    crossing(lowEnters, 0.5, margin), crossing(!lowEnters, 0.5, -margin)};
+    };
+    const std::optional<Axis> u =
+        axisOf(toSource.a, toSource.c, toSource.tx, source.x, source.right(), acrossU);
+    const std::optional<Axis> v =
+        axisOf(toSource.b, toSource.d, toSource.ty, source.y, source.bottom(), acrossV);
+    if (!u || !v) {
+        return std::nullopt;
+    }
+    return TurnedEdges(left, right, {*u, *v});
+}
+
+TurnedEdges::Span TurnedEdges::at(int y) const
+{
+    const double lowest = m_left - 1.0;
+    const double highest = m_right + 1.0;
+    // The first pixel whose centre lies after the crossing, and the first at or after it.
+    const auto after = [&](const Crossing& crossing) {
+        return floorOf(std::clamp(crossing.at(y), lowest, highest)) + 1;
+    };
+    const auto upTo = [&](const Crossing& crossing) {
+        return ceilingOf(std::clamp(crossing.at(y), lowest, highest));
+    };
+    Span span{m_left, m_right, m_left, m_right};
+    for (const Axis& axis : m_axes) {
+        span.first = std::max(span.first, after(axis.entersTouching));
+        span.end = std::min(span.end, upTo(axis.leavesTouching));
+        span.fullFirst = std::max(span.fullFirst, after(axis.entersWhole));
+        span.fullEnd = std::min(span.fullEnd, upTo(axis.leavesWhole));
+    }
+    span.end = std::max(span.end, span.first);
+    span.fullFirst = std::clamp(span.fullFirst, span.first, span.end);
+    span.fullEnd = std::clamp(span.fullEnd, span.fullFirst, span.end);
+    return span;
+}
+
+} // namespace plumwick
