@@ -118,6 +118,7 @@ const std::vector<Case>& cases()
          .smooth = false,
          .likeImagePainter = false},
         {.name = "turned a right angle", .transform = turned(80, 60, 4, 90)},
+        {.name = "turned nearly a right angle", .transform = turned(80, 60, 4, 89.9), .edgePixels = 200},
         {.name = "shrunk and turned", .transform = turned(70, 50, 0.7, -140), .edgePixels = 40},
         {.name = "tinted", .transform = {5.3, 0, 0, 4.1, 7.2, 9.8}, .tint = 0x40C0FF},
         {.name = "faded", .transform = {5.3, 0, 0, 4.1, 7.2, 9.8}, .alpha = 0.45},
@@ -220,7 +221,8 @@ TEST(PixelPainterTest, ADrawingPaintedInPiecesGivesTheSamePixelsAsPaintedWhole)
     }
 }
 
-// Boxes of the target across and down, some of them beside rows of a drawing that show nothing in them.
+// Boxes of the target across and down, some of them beside rows of a drawing that show nothing in them, and
+// bands of one row.
 TEST(PixelPainterTest, ADrawingPaintedBoxByBoxGivesTheSamePixelsAsPaintedWhole)
 {
     const Image image = speckled();
@@ -245,6 +247,11 @@ TEST(PixelPainterTest, ADrawingPaintedBoxByBoxGivesTheSamePixelsAsPaintedWhole)
             }
             EXPECT_TRUE(boxes.pixels == whole.pixels) << side;
         }
+        Target rows(WIDTH, HEIGHT);
+        for (int y = 0; y < HEIGHT; ++y) {
+            draw->paint(rows.buffer(), {0, y, WIDTH, y + 1});
+        }
+        EXPECT_TRUE(rows.pixels == whole.pixels);
     }
 }
 

@@ -57,29 +57,34 @@ struct Target {
 };
 
 // Each picture drawn `copies` times across the target, each turned a little, through `brush`'s alpha and
-// tint.
-void paintTurned(benchmark::State& state, const Image& image, int copies, double scale, const Brush& look)
+// tint; with `band` above nought, cut into bands of that many rows, as the changes of a frame and the bands
+// of the painting cut them.
+void paintTurned(benchmark::State& state, const Image& image, int copies, double scale, const Brush& look,
+                 int band = 0)
 {
     pixelRows::setWidth(static_cast<pixelRows::Width>(state.range(0)));
     Target target;
     PixelPainter painter(1);
     painter.prepare(image);
-    const Rect clip{0, 0, TARGET_WIDTH, TARGET_HEIGHT};
+    const int rows = band > 0 ? band : TARGET_HEIGHT;
     for (auto _ : state) {
         painter.setTarget(target.buffer());
-        for (int i = 0; i < copies; ++i) {
-            const int column = i % 6;
-            const int row = i / 6;
-            const Pose pose{.x = 150.0 + column * 240,
-                            .y = 200.0 + row * 330,
-                            .scaleX = scale,
-                            .scaleY = scale,
-                            .rotation = -4.0 + 1.7 * i};
-            Brush brush = look;
-            brush.transform =
-                pose.matrix() * Matrix::translation(-image.width() / 2.0, -image.height() / 2.0);
-            brush.clip = clip;
-            painter.drawImage(image, image.rect(), image.rect(), brush);
+        for (int top = 0; top < TARGET_HEIGHT; top += rows) {
+            const Rect clip{0, static_cast<double>(top), TARGET_WIDTH, static_cast<double>(rows)};
+            for (int i = 0; i < copies; ++i) {
+                const int column = i % 6;
+                const int row = i / 6;
+                const Pose pose{.x = 150.0 + column * 240,
+                                .y = 200.0 + row * 330,
+                                .scaleX = scale,
+                                .scaleY = scale,
+                                .rotation = -4.0 + 1.7 * i};
+                Brush brush = look;
+                brush.transform =
+                    pose.matrix() * Matrix::translation(-image.width() / 2.0, -image.height() / 2.0);
+                brush.clip = clip;
+                painter.drawImage(image, image.rect(), image.rect(), brush);
+            }
         }
         painter.finish();
         benchmark::DoNotOptimize(target.pixels.data());
@@ -97,6 +102,11 @@ void turnedLettersFaded(benchmark::State& state)
     paintTurned(state, letter(260, 332), 12, 0.95, {.alpha = 0.7, .tint = 0xFFC080});
 }
 
+void turnedLettersInBands(benchmark::State& state)
+{
+    paintTurned(state, letter(260, 332), 12, 0.95, {}, 15);
+}
+
 void turnedFlags(benchmark::State& state)
 {
     paintTurned(state, flag(160, 110), 18, 1.3, {});
@@ -105,6 +115,7 @@ void turnedFlags(benchmark::State& state)
 // At each width of the processor's vectors: one pixel at a time, two, four.
 BENCHMARK(turnedLetters)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(turnedLettersFaded)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(turnedLettersInBands)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(turnedFlags)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
