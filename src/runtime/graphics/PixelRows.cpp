@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -206,7 +207,7 @@ using Lanes = __m128i;
 // The samples from `first` to `end` of a walk, each of whose four pixels lie inside the texture, one at a
 // time.
 void insideOne(std::uint32_t* to, int first, int end, const Walk& walk, const Texels& texels,
-               const PixelShade& shade, bool replaces)
+               PixelShade shade, bool replaces)
 {
     for (int i = first; i < end; ++i) {
         const Corner corner = cornerInside(texels, walk.u + i * walk.acrossU, walk.v + i * walk.acrossV);
@@ -217,8 +218,8 @@ void insideOne(std::uint32_t* to, int first, int end, const Walk& walk, const Te
 #if defined(__SSE2__)
 
 // As `insideOne`, two at a time, up to where fewer are left; returns where it stopped.
-int insideTwo(std::uint32_t* to, int first, int end, const Walk& walk, const Texels& texels,
-              const PixelShade& shade, bool replaces)
+int insideTwo(std::uint32_t* to, int first, int end, const Walk& walk, const Texels& texels, PixelShade shade,
+              bool replaces)
 {
     int i = first;
     for (; i + 2 <= end; i += 2) {
@@ -298,7 +299,7 @@ using Quad = __m256i;
 }
 
 [[gnu::always_inline, gnu::target("avx2")]] inline void putFour(std::uint32_t* to, Quad colours,
-                                                                const PixelShade& shade, bool replaces)
+                                                                PixelShade shade, bool replaces)
 {
     auto* target = reinterpret_cast<__m128i*>(to);
     // Opaque colours, unshaded, hide what is under them.
@@ -315,15 +316,37 @@ using Quad = __m256i;
     _mm_storeu_si128(target, _mm256_castsi256_si128(packed));
 }
 
-// The two pixels side by side at each of four places of a row, the first's in the lowest lane.
-[[gnu::always_inline, gnu::target("avx2")]] inline Quad pairsOfFour(const std::uint32_t* row,
-                                                                    const std::int64_t (&places)[4])
+// The two pixels side by side at each of four places of a texture, the first's in the lowest lane.
+[[gnu::always_inline, gnu::target("avx2")]] inline Quad pairsOfFour(const std::uint32_t* first, Quad places)
 {
-    const auto pair = [&](int k) {
-        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + places[k]));
+    const __m128i low = _mm256_castsi256_si128(places);
+    const __m128i high = _mm256_extracti128_si256(places, 1);
+    const auto pair = [&](std::int64_t place) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(first + place));
     };
-    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi64(pair(0), pair(1))),
-                                   _mm_unpacklo_epi64(pair(2), pair(3)), 1);
+    const __m128i lower = _mm_unpacklo_epi64(pair(_mm_cvtsi128_si64(low)), pair(_mm_extract_epi64(low, 1)));
+    const __m128i upper = _mm_unpacklo_epi64(pair(_mm_cvtsi128_si64(high)), pair(_mm_extract_epi64(high, 1)));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(lower), upper, 1);
+}
+
+// Four samples from the pairs of pixels of each in the upper and the lower row, and their weights.
+[[gnu::always_inline, gnu::target("avx2")]] inline void putFourSamples(std::uint32_t* to, Quad upper,
+                                                                       Quad lower, Quad across, Quad down,
+                                                                       PixelShade shade, bool replaces)
+{
+    // Drawn art is mostly empty around its shapes, and nothing laid over a pixel leaves it.
+    const Quad any = _mm256_or_si256(upper, lower);
+    if (!replaces && _mm256_testz_si256(any, any) != 0) {
+        return;
+    }
+    // Flat colours are common in drawn art, and mixing one with itself gives it.
+    const Quad flat = _mm256_broadcastd_epi32(_mm256_castsi256_si128(upper));
+    if (_mm256_movemask_epi8(
+            _mm256_and_si256(_mm256_cmpeq_epi32(upper, flat), _mm256_cmpeq_epi32(lower, flat))) == -1) {
+        putFour(to, _mm256_unpacklo_epi8(flat, _mm256_setzero_si256()), shade, replaces);
+        return;
+    }
+    putFour(to, bilinearFour(upper, lower, across, down), shade, replaces);
 }
 
 // Where the four samples from `first` lie along one axis.
@@ -336,37 +359,45 @@ using Quad = __m256i;
 
 // As `insideTwo`, four at a time.
 [[gnu::target("avx2")]] int insideFour(std::uint32_t* to, int first, int end, const Walk& walk,
-                                       const Texels& texels, const PixelShade& shade, bool replaces)
+                                       const Texels& texels, PixelShade shade, bool replaces)
 {
     Quad u = along(walk.u, walk.acrossU, first);
     Quad v = along(walk.v, walk.acrossV, first);
     const Quad stepU = _mm256_set1_epi64x(4 * walk.acrossU);
     const Quad stepV = _mm256_set1_epi64x(4 * walk.acrossV);
+    const Quad stride = _mm256_set1_epi64x(texels.stride);
     int i = first;
     for (; i + 4 <= end; i += 4) {
-        const auto placeOf = [&](int k) {
-            return ((walk.v + (i + k) * walk.acrossV) >> 32) * texels.stride +
-                   ((walk.u + (i + k) * walk.acrossU) >> 32);
-        };
-        const std::int64_t places[4] = {placeOf(0), placeOf(1), placeOf(2), placeOf(3)};
+        // Inside the texture a sample's row and column are whole numbers of 31 bits at most.
+        const Quad places =
+            _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(v, 32), stride), _mm256_srli_epi64(u, 32));
         const Quad upper = pairsOfFour(texels.first, places);
         const Quad lower = pairsOfFour(texels.first + texels.stride, places);
         const Quad across = weightsOf(u);
         const Quad down = weightsOf(v);
         u = _mm256_add_epi64(u, stepU);
         v = _mm256_add_epi64(v, stepV);
-        const Quad any = _mm256_or_si256(upper, lower);
-        if (!replaces && _mm256_testz_si256(any, any) != 0) {
-            continue;
-        }
-        // Flat colours are common in drawn art, and mixing one with itself gives it.
-        const Quad flat = _mm256_broadcastd_epi32(_mm256_castsi256_si128(upper));
-        if (_mm256_movemask_epi8(
-                _mm256_and_si256(_mm256_cmpeq_epi32(upper, flat), _mm256_cmpeq_epi32(lower, flat))) == -1) {
-            putFour(to + i, _mm256_unpacklo_epi8(flat, _mm256_setzero_si256()), shade, replaces);
-            continue;
-        }
-        putFour(to + i, bilinearFour(upper, lower, across, down), shade, replaces);
+        putFourSamples(to + i, upper, lower, across, down, shade, replaces);
+    }
+    return i;
+}
+
+// As `stretch`, four at a time, up to where fewer are left; returns where it stopped.
+[[gnu::target("avx2")]] int stretchFour(std::uint32_t* to, int count, const Tap* across,
+                                        const std::uint32_t* upper, const std::uint32_t* lower,
+                                        std::uint32_t down, PixelShade shade, bool replaces)
+{
+    static_assert(sizeof(Tap) == 8 && offsetof(Tap, weight) == 4);
+    const Quad downs = _mm256_set1_epi16(static_cast<short>(down));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        // Each tap's pixel in the low half of its 64-bit lane, and its weight in the high half.
+        const Quad taps = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(across + i));
+        const Quad places = _mm256_and_si256(taps, _mm256_set1_epi64x(0xFFFFFFFFLL));
+        const Quad weights = _mm256_srli_epi64(taps, 32);
+        putFourSamples(to + i, pairsOfFour(upper, places), pairsOfFour(lower, places),
+                       _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(weights, 0x00), 0x00), downs, shade,
+                       replaces);
     }
     return i;
 }
@@ -374,8 +405,8 @@ using Quad = __m256i;
 #endif
 
 // The samples from `first` to `end` of a walk, the texture's edges going on beyond it.
-void clamped(std::uint32_t* to, int first, int end, const Walk& walk, const Texels& texels,
-             const PixelShade& shade, bool replaces, Width width)
+void clamped(std::uint32_t* to, int first, int end, const Walk& walk, const Texels& texels, PixelShade shade,
+             bool replaces, Width width)
 {
     int i = first;
 #if defined(__SSE2__)
@@ -536,7 +567,7 @@ std::uint32_t sampleAt(const PixelTexture& texture, std::int64_t u, std::int64_t
     return bilinear(corner.upper, corner.lower, corner.across, corner.down);
 }
 
-void copy(std::uint32_t* to, const std::uint32_t* from, int count, const PixelShade& shade)
+void copy(std::uint32_t* to, const std::uint32_t* from, int count, PixelShade shade)
 {
     int i = 0;
 #if defined(__SSE2__)
@@ -589,13 +620,16 @@ void fill(std::uint32_t* to, int count, std::uint32_t colour)
 }
 
 void stretch(std::uint32_t* to, int count, const Tap* across, const std::uint32_t* upper,
-             const std::uint32_t* lower, std::uint32_t down, const PixelShade& shade, bool replaces)
+             const std::uint32_t* lower, std::uint32_t down, PixelShade shade, bool replaces)
 {
     const auto cornerOf = [&](const Tap& tap) {
         return Corner{upper + tap.near, lower + tap.near, tap.weight, down};
     };
     int i = 0;
 #if defined(__SSE2__)
+    if (chosenWidth() == Width::FOUR) {
+        i = stretchFour(to, count, across, upper, lower, down, shade, replaces);
+    }
     for (; i + 2 <= count; i += 2) {
         putTwo(to + i, bilinear(cornerOf(across[i]), cornerOf(across[i + 1])), shade, replaces);
     }
@@ -626,7 +660,7 @@ void prefetch(const std::uint32_t* to, int count, Walk walk, const PixelTexture&
 #endif
 }
 
-void sample(std::uint32_t* to, int count, Walk walk, const PixelTexture& texture, const PixelShade& shade,
+void sample(std::uint32_t* to, int count, Walk walk, const PixelTexture& texture, PixelShade shade,
             bool replaces)
 {
     const Texels texels(texture);

@@ -47,19 +47,20 @@ void blend(std::uint32_t& under, std::uint32_t over);
 std::uint32_t sampleAt(const PixelTexture& texture, std::int64_t u, std::int64_t v);
 
 // Where `replaces`, for an opaque texture under a plain shade, the pixels are put in place of those under
-// them rather than laid over them.
+// them rather than laid over them. A shade comes as a value, so that writing pixels does not make the
+// compiler read it again.
 
 // Lays `count` pixels from `from`, shaded, over those from `to`.
-void copy(std::uint32_t* to, const std::uint32_t* from, int count, const PixelShade& shade);
+void copy(std::uint32_t* to, const std::uint32_t* from, int count, PixelShade shade);
 // Lays a premultiplied colour over `count` pixels.
 void fill(std::uint32_t* to, int count, std::uint32_t colour);
 // Mixes each pixel from the rows `upper` and `lower`, `down` of 256 from the lower.
 void stretch(std::uint32_t* to, int count, const Tap* across, const std::uint32_t* upper,
-             const std::uint32_t* lower, std::uint32_t down, const PixelShade& shade, bool replaces);
+             const std::uint32_t* lower, std::uint32_t down, PixelShade shade, bool replaces);
 // Asks for what `sample` will read and write, ahead of it.
 void prefetch(const std::uint32_t* to, int count, Walk walk, const PixelTexture& texture);
 // Samples the texture smoothly along the walk.
-void sample(std::uint32_t* to, int count, Walk walk, const PixelTexture& texture, const PixelShade& shade,
+void sample(std::uint32_t* to, int count, Walk walk, const PixelTexture& texture, PixelShade shade,
             bool replaces);
 
 } // namespace plumwick::pixelRows
