@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -403,6 +404,7 @@ TEST(PixelPainterTest, AStretchedPictureDrawnTheSameWayAgainIsPaintedFromItsCopy
 {
     const std::vector<Frame> frames{
         {.name = "first"},
+        {.name = "copied, only on the right", .clip = Rect{75, 10, 45, 40}},
         {.name = "copied, only some rows", .alpha = 0.7, .clip = Rect{20.5, 30.2, 90, 41.6}},
         {.name = "in pieces", .tint = 0x40C0FF, .inPieces = true},
         {.name = "plain"},
@@ -466,59 +468,76 @@ TEST(PixelPainterTest, ALargeFramePaintedInBandsFromStretchedCopiesGivesTheSameP
     EXPECT_GT(keeping.stretchedCopies().bytes(), 0U);
 }
 
-// Each stretched over half of the target, which two copies fill.
+// Each stretched over half of the target.
 TEST(PixelPainterTest, StretchedCopiesKeepToTheirBudgetAndGoWithTheirTextures)
 {
-    std::vector<std::optional<Image>> images;
-    for (int i = 0; i < 4; ++i) {
-        images.emplace_back(speckled());
-    }
     Target target(WIDTH, HEIGHT);
     PixelPainter painter(1);
     painter.setTarget(target.buffer());
     const std::size_t copyBytes = std::size_t{WIDTH} * HEIGHT / 2 * 4;
     const StretchedCopies& copies = painter.stretchedCopies();
-    ASSERT_EQ(copies.budget(), 2 * copyBytes);
-    const auto frame = [&](std::initializer_list<int> which, double x = 0, const Rect& clip = WHOLE) {
+    ASSERT_EQ(copies.budget() % copyBytes, 0U);
+    const int fit = static_cast<int>(copies.budget() / copyBytes);
+    ASSERT_GE(fit, 2);
+    std::vector<std::optional<Image>> images;
+    for (int i = 0; i < fit + 2; ++i) {
+        images.emplace_back(speckled());
+    }
+    const auto frame = [&](const std::vector<int>& which, double x = 0, const Rect& clip = WHOLE) {
         for (const int index : which) {
             painter.drawImage(*images[static_cast<std::size_t>(index)], {0, 0, 16, 12}, {0, 0, 16, 12},
                               {.transform = {10, 0, 0, 5, x, 0}, .clip = clip});
         }
         painter.finish();
     };
+    // All that fit, with or without the second.
+    std::vector<int> fitting(static_cast<std::size_t>(fit));
+    std::iota(fitting.begin(), fitting.end(), 0);
+    std::vector<int> butTheSecond = fitting;
+    butTheSecond.erase(butTheSecond.begin() + 1);
+    std::vector<int> withAnother = butTheSecond;
+    withAnother.push_back(fit);
+
     frame({0});
     EXPECT_EQ(copies.bytes(), 0U) << "made on the first use";
     for (int moved = 1; moved < 4; ++moved) {
         frame({1}, moved * 0.3);
     }
     EXPECT_EQ(copies.bytes(), 0U) << "made for what moves";
-    frame({0, 1});
-    frame({0, 1});
-    EXPECT_EQ(copies.bytes(), 2 * copyBytes);
-    frame({0});
-    frame({0, 2});
-    frame({0, 2});
-    EXPECT_EQ(copies.bytes(), 2 * copyBytes);
+    frame(fitting);
+    frame(fitting);
+    EXPECT_EQ(copies.bytes(), fit * copyBytes);
+    frame(butTheSecond);
+    frame(withAnother);
+    frame(withAnother);
+    EXPECT_EQ(copies.bytes(), fit * copyBytes);
     // The second picture's copy went, as the least recently used.
     images[1].reset();
     frame({});
-    EXPECT_EQ(copies.bytes(), 2 * copyBytes);
+    EXPECT_EQ(copies.bytes(), fit * copyBytes);
     images[0].reset();
     frame({});
-    EXPECT_EQ(copies.bytes(), copyBytes);
+    EXPECT_EQ(copies.bytes(), (fit - 1) * copyBytes);
     // Unused for a while.
     for (int unused = 0; unused < 30; ++unused) {
         frame({});
     }
     EXPECT_EQ(copies.bytes(), 0U);
 
-    frame({2});
-    frame({2});
+    frame({fit});
+    frame({fit});
     EXPECT_EQ(copies.bytes(), copyBytes);
-    // Once its first frame is over, a copy counts only the rows that were painted.
-    frame({3}, 0, {0, 0, WIDTH, 15});
-    frame({3}, 0, {0, 0, WIDTH, 15});
+    // Once its first frame is over, a copy counts only the rows that were painted, and of each row only the
+    // pieces from the first painted to the last.
+    const int last = fit + 1;
+    frame({last}, 0, {0, 0, WIDTH, 15});
+    frame({last}, 0, {0, 0, WIDTH, 15});
     EXPECT_EQ(copies.bytes(), copyBytes + copyBytes / 4);
+    const std::size_t aPiece = std::size_t{StretchedCopy::PIECE} * 4;
+    frame({last}, 0, {0, 30, 40, 10});
+    EXPECT_EQ(copies.bytes(), copyBytes + copyBytes / 4 + 10 * aPiece);
+    frame({last}, 0, {150, 30, 10, 10});
+    EXPECT_EQ(copies.bytes(), copyBytes + copyBytes / 4 + copyBytes / 6);
     Target larger(WIDTH + 1, HEIGHT);
     painter.setTarget(larger.buffer());
     EXPECT_EQ(copies.bytes(), 0U);

@@ -354,9 +354,11 @@ void PixelDraw::copyStretched(const PixelBuffer& target, const Box& box) const
     const int count = box.right - box.left;
     const int firstPiece = (box.left - copy.extent.left) / StretchedCopy::PIECE;
     const int endPiece = (box.right - copy.extent.left + StretchedCopy::PIECE - 1) / StretchedCopy::PIECE;
+    const int fromPieces = box.left - copy.extent.left - firstPiece * StretchedCopy::PIECE;
     for (int y = box.top; y < box.bottom; ++y) {
-        makePieces(copy, y, firstPiece, endPiece);
-        const std::uint32_t* from = copy.row(y) + (box.left - copy.extent.left);
+        std::uint32_t* pieces = copy.piecesOf(y, firstPiece, endPiece);
+        makePieces(copy, y, pieces, firstPiece, endPiece);
+        const std::uint32_t* from = pieces + fromPieces;
         std::uint32_t* to = target.row(y) + box.left;
         if (replaces) {
             std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof *to);
@@ -366,7 +368,8 @@ void PixelDraw::copyStretched(const PixelBuffer& target, const Box& box) const
     }
 }
 
-void PixelDraw::makePieces(StretchedCopy& copy, int y, int firstPiece, int endPiece) const
+void PixelDraw::makePieces(StretchedCopy& copy, int y, std::uint32_t* pieces, int firstPiece,
+                           int endPiece) const
 {
     int piece = firstPiece;
     while (piece < endPiece) {
@@ -380,7 +383,8 @@ void PixelDraw::makePieces(StretchedCopy& copy, int y, int firstPiece, int endPi
         }
         const int left = first * StretchedCopy::PIECE;
         const int right = std::min(piece * StretchedCopy::PIECE, copy.width);
-        stretchRow(copy.row(y) + left, y, right - left, copy.columns.data() + left, PixelShade{}, true);
+        stretchRow(pieces + (left - firstPiece * StretchedCopy::PIECE), y, right - left,
+                   copy.columns.data() + left, PixelShade{}, true);
     }
 }
 

@@ -81,8 +81,9 @@ private:
     void copy(const PixelBuffer& target, const Box& box) const;
     void stretch(const PixelBuffer& target, const Box& box) const;
     void copyStretched(const PixelBuffer& target, const Box& box) const;
-    // Makes the pieces of the copy's row `y` from `firstPiece` up to `endPiece` that are not made yet.
-    void makePieces(StretchedCopy& copy, int y, int firstPiece, int endPiece) const;
+    // Makes the pieces of the copy's row `y` from `firstPiece` up to `endPiece` that are not made yet, into
+    // `pieces`, which holds them from `firstPiece` on.
+    void makePieces(StretchedCopy& copy, int y, std::uint32_t* pieces, int firstPiece, int endPiece) const;
     // Stretches `count` pixels of row `y` into `to`, each sampling the texture where `columns` says.
     void stretchRow(std::uint32_t* to, int y, int count, const pixelRows::Tap* columns,
                     const PixelShade& shade, bool replaces) const;

@@ -17,9 +17,9 @@ namespace plumwick {
 // unused for a while.
 class StretchedCopies {
 public:
-    // So many bytes for each pixel of the target: a screen of the rows that copies made, which both of the
-    // title menu's backgrounds take in the window.
-    static constexpr std::size_t BYTES_A_PIXEL = 4;
+    // So many bytes for each pixel of the target: two screens. A copy counts all of itself in the frame that
+    // makes it, and where the art is stretched the title menu's sky and land are nearly two screens together.
+    static constexpr std::size_t BYTES_A_PIXEL = 8;
 
     // The copy to paint the drawing from, or nothing yet. It stays until `endFrame`.
     StretchedCopy* copyFor(const PixelDraw& draw);

@@ -25,20 +25,24 @@ struct StretchedCopy {
           made(static_cast<std::size_t>(extent.bottom - extent.top) * piecesAcross, false)
     {}
 
-    // Where the target's row `y` lies in the copy, from its column `extent.left`. A row takes memory once it
-    // is needed, so that a copy of which only a little is painted takes little.
-    std::uint32_t* row(int y)
+    // The target's row `y` in the copy, from column `extent.left + firstPiece * PIECE` on, holding at least
+    // the pieces up to `endPiece`. A row takes memory only from the first piece that paintings have needed to
+    // the last, so that a copy of which only a little is painted takes little.
+    std::uint32_t* piecesOf(int y, int firstPiece, int endPiece)
     {
-        std::unique_ptr<std::uint32_t[]>& pixels = rows[static_cast<std::size_t>(y - extent.top)];
-        if (!pixels) {
-            pixels = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(width));
+        Row& row = rows[static_cast<std::size_t>(y - extent.top)];
+        if (!row.pixels || firstPiece < row.firstPiece || endPiece > row.endPiece) {
+            widen(row, firstPiece, endPiece);
         }
-        return pixels.get();
+        return row.pixels.get() + static_cast<std::ptrdiff_t>(firstPiece - row.firstPiece) * PIECE;
     }
     std::size_t madeBytes() const
     {
-        const auto made = std::ranges::count_if(rows, [](const auto& row) { return row != nullptr; });
-        return static_cast<std::size_t>(made) * static_cast<std::size_t>(width) * sizeof(std::uint32_t);
+        std::size_t pixels = 0;
+        for (const Row& row : rows) {
+            pixels += row.pixels ? pixelsBetween(row.firstPiece, row.endPiece) : 0;
+        }
+        return pixels * sizeof(std::uint32_t);
     }
 
     // Whether the piece from column `extent.left + piece * PIECE` of the target's row `y` is made.
@@ -47,10 +51,37 @@ struct StretchedCopy {
         return made[static_cast<std::size_t>(y - extent.top) * piecesAcross + piece];
     }
 
+    // The pixels of the pieces from `firstPiece` up to `endPiece`, the last of which may be cut by the
+    // extent.
+    struct Row {
+        std::unique_ptr<std::uint32_t[]> pixels;
+        int firstPiece = 0;
+        int endPiece = 0;
+    };
+
+    std::size_t pixelsBetween(int firstPiece, int endPiece) const
+    {
+        return static_cast<std::size_t>(std::min(endPiece * PIECE, width) - firstPiece * PIECE);
+    }
+    // Gives the row room for the pieces from `firstPiece` up to `endPiece` too, keeping what it holds.
+    void widen(Row& row, int firstPiece, int endPiece)
+    {
+        if (row.pixels) {
+            firstPiece = std::min(firstPiece, row.firstPiece);
+            endPiece = std::max(endPiece, row.endPiece);
+        }
+        auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(pixelsBetween(firstPiece, endPiece));
+        if (row.pixels) {
+            std::copy_n(row.pixels.get(), pixelsBetween(row.firstPiece, row.endPiece),
+                        pixels.get() + static_cast<std::ptrdiff_t>(row.firstPiece - firstPiece) * PIECE);
+        }
+        row = {std::move(pixels), firstPiece, endPiece};
+    }
+
     PixelDraw::Box extent;
     int width;
     int piecesAcross;
-    std::vector<std::unique_ptr<std::uint32_t[]>> rows;
+    std::vector<Row> rows;
     std::vector<std::uint8_t> made;
     // Where each column of the extent samples the texture.
     std::vector<pixelRows::Tap> columns;
