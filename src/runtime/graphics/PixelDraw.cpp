@@ -428,7 +428,9 @@ std::uint32_t PixelDraw::colourAt(int x, int y) const
     const std::int64_t u = m_u.at(x, y);
     const std::int64_t v = m_v.at(x, y);
     if (m_smooth) {
-        return pixelRows::shaded(pixelRows::sampleAt(*m_texture, u, v), m_shade);
+        // Nothing, common along a drawing's edges, stays nothing under any shade.
+        const std::uint32_t colour = pixelRows::sampleAt(*m_texture, u, v);
+        return colour == 0 ? 0 : pixelRows::shaded(colour, m_shade);
     }
     const auto index = [](std::int64_t at, int size) {
         return static_cast<int>(std::clamp<std::int64_t>(at >> 32, 0, size - 1));

@@ -68,22 +68,22 @@ std::optional<TurnedEdges> TurnedEdges::of(const Matrix& toSource, const Rect& s
 
 TurnedEdges::Span TurnedEdges::at(int y) const
 {
-    const double lowest = m_left - 1.0;
-    const double highest = m_right + 1.0;
-    // The first pixel whose centre lies after the crossing, and the first at or after it.
-    const auto after = [&](const Crossing& crossing) {
-        return floorOf(std::clamp(crossing.at(y), lowest, highest)) + 1;
+    const Axis& u = m_axes[0];
+    const Axis& v = m_axes[1];
+    // A pixel lies inside both pairs of edges after the later of their entries and before the earlier of
+    // their exits; beyond the pixels of the drawing it only matters that nothing lies inside.
+    const auto within = [&](double at) { return std::clamp(at, m_left - 1.0, m_right + 1.0); };
+    const auto later = [&](const Crossing& one, const Crossing& other) {
+        return within(std::max(one.at(y), other.at(y)));
     };
-    const auto upTo = [&](const Crossing& crossing) {
-        return ceilingOf(std::clamp(crossing.at(y), lowest, highest));
+    const auto earlier = [&](const Crossing& one, const Crossing& other) {
+        return within(std::min(one.at(y), other.at(y)));
     };
-    Span span{m_left, m_right, m_left, m_right};
-    for (const Axis& axis : m_axes) {
-        span.first = std::max(span.first, after(axis.entersTouching));
-        span.end = std::min(span.end, upTo(axis.leavesTouching));
-        span.fullFirst = std::max(span.fullFirst, after(axis.entersWhole));
-        span.fullEnd = std::min(span.fullEnd, upTo(axis.leavesWhole));
-    }
+    // The first pixel whose centre lies after an entry, and the first at or after an exit.
+    Span span{std::max(m_left, floorOf(later(u.entersTouching, v.entersTouching)) + 1),
+              std::min(m_right, ceilingOf(earlier(u.leavesTouching, v.leavesTouching))),
+              std::max(m_left, floorOf(later(u.entersWhole, v.entersWhole)) + 1),
+              std::min(m_right, ceilingOf(earlier(u.leavesWhole, v.leavesWhole)))};
     span.end = std::max(span.end, span.first);
     span.fullFirst = std::clamp(span.fullFirst, span.first, span.end);
     span.fullEnd = std::clamp(span.fullEnd, span.fullFirst, span.end);
