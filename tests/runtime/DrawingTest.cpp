@@ -441,6 +441,66 @@ TEST_F(DrawingTest, AScreenIsReadiedOverLaterFramesSoThatShowingItDecodesNothing
     }
 }
 
+// Paints nothing, and notes how wide each image it is given is.
+struct WidthNotingPainter : Painter {
+    void drawImage(const Image& image, const Rect& /*source*/, const Rect& /*area*/,
+                   const Brush& /*brush*/) override
+    {
+        widths.push_back(image.width());
+    }
+    void fill(const Rect& /*area*/, const Brush& /*brush*/) override {}
+    std::vector<int> widths;
+};
+
+// As the title of a card that zooms in: faded out at first, twice as large halfway, then at rest.
+TEST_F(DrawingTest, ATitleThatAMotionBringsInIsLetteredAheadOnceAtTheLargestSizeItReaches)
+{
+    for (const bool changedMeanwhile : {false, true}) {
+        SCOPED_TRACE(changedMeanwhile ? "changed while it is readied" : "readied");
+        const auto clip = show(R"(<motion name="zoom" length="5" pivot="0 0">
+            <key at="1" scale="1" alpha="0"/><key at="3" scale="2" alpha="1"/><key at="5" scale="1"/></motion>
+            <clip name="MAIN"><text name="t" width="300" height="60" size="30" motion="zoom"/></clip>)");
+        clip->removeFromParent();
+        TextField& title = clip->text("t");
+        title.setText("Plums");
+        EXPECT_DOUBLE_EQ(clip->motionReach(title), 2);
+        const auto layer = makeRef<Container>();
+        app().stage().addChild(layer);
+        bool ready = false;
+        const auto preparation = makeOwned<ScreenPreparation>(
+            std::vector<ScreenPreparation::Part>{{clip, layer}}, Callback<>{this, [&] { ready = true; }});
+        frames(1);
+        if (changedMeanwhile) {
+            title.setText("Plums!");
+        }
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                game->paint();
+                return ready;
+            },
+            10));
+
+        layer->addChild(clip);
+        WidthNotingPainter painter;
+        for (int frame = 0; frame < 8; ++frame) {
+            frames(1);
+            clip->draw(painter, {.clip = {0, 0, 1000, 1000}});
+        }
+        EXPECT_DOUBLE_EQ(clip->motionReach(title), 1);
+        ASSERT_EQ(painter.widths.size(), 8U);
+        const int atRest = painter.widths.back();
+        if (changedMeanwhile) {
+            // Lettered as it is shown, as without readying.
+            EXPECT_LT(painter.widths.front(), 1.5 * atRest);
+        } else {
+            // Drawn from the one lettering while it is larger than at rest, and sharp at rest.
+            EXPECT_GT(painter.widths.front(), 1.8 * atRest);
+            EXPECT_EQ(std::ranges::count(painter.widths, painter.widths.front()), 3);
+        }
+        layer->removeFromParent();
+    }
+}
+
 // Before it decodes, and while its pictures are being decoded on other threads.
 TEST_F(DrawingTest, AScreenThatIsDroppedBeforeItIsReadyCallsNobody)
 {

@@ -94,12 +94,15 @@ void CCtrlLevel::build(const CLevelData& levelData, const CSolutionData& solData
     m_gameplay->init(*m_view, *m_levelDesc, *m_gui, solData);
     m_loader.reset();
     CAudioManagerClient::prepareMusic(m_levelDesc->sound);
+    m_winCard = makeOwned<CWinView>();
+    m_winCard->init(*m_levelDesc);
     m_preparation = CLayerManager::getInstance().prepare(
-        {{m_view, Constants::LAYER_GAME}}, {this, [this] {
-                                                if (const auto then = std::exchange(m_afterPreparation, {})) {
-                                                    then();
-                                                }
-                                            }});
+        {{m_view, Constants::LAYER_GAME}, {m_winCard->standReady(), Constants::LAYER_POPUP}},
+        {this, [this] {
+             if (const auto then = std::exchange(m_afterPreparation, {})) {
+                 then();
+             }
+         }});
 
     clearForcedOutcome();
     CWaiter::after(TIP_READING_TIME, {this, [this] { m_stepManager.start({this, [this] { endGame(); }}); }});
@@ -134,6 +137,7 @@ void CCtrlLevel::dispose()
     m_preparation.reset();
     m_afterPreparation = {};
     m_tutorial.reset();
+    disposeAndDrop(m_winCard);
     disposeAndDrop(m_gameplay);
     disposeAndDrop(m_gui);
     disposeAndDrop(m_view);
@@ -206,7 +210,7 @@ void CCtrlLevel::cinematicEnd()
     } else if (score.win) {
         CAudioManagerClient::stopMusic();
         recordWin(*m_levelDesc);
-        showCard<CWinView>(EventClient::CINEMATIC_END_VIEW_FINISHED);
+        showCard<CWinView>(EventClient::CINEMATIC_END_VIEW_FINISHED, std::move(m_winCard));
     } else {
         // A loss is recorded only once the player has turned the solution down.
         showCard<CLoseView>(EventClient::CINEMATIC_END_VIEW_FINISHED);
@@ -240,13 +244,15 @@ void CCtrlLevel::endGame()
 
 // The step ends with the card.
 template <class Card>
-void CCtrlLevel::showCard(std::string_view finishedEvent)
+void CCtrlLevel::showCard(std::string_view finishedEvent, Owned<Card> filled)
 {
-    Owned<Card> owned = makeOwned<Card>();
-    Card& card = *owned;
-    m_card = std::move(owned);
+    if (!filled) {
+        filled = makeOwned<Card>();
+        filled->init(*m_levelDesc);
+    }
+    Card& card = *filled;
+    m_card = std::move(filled);
 
-    card.init(*m_levelDesc);
     card.listenOnce(finishedEvent, this, [this, &card] {
         card.hide();
         card.dispose();

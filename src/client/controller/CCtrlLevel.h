@@ -16,6 +16,7 @@ class CGuiGame;
 class CLevelDescClient;
 class CLevelView;
 class CTqGameplay;
+class CWinView;
 class LevelLoader;
 class LevelTutorial;
 class ScreenPreparation;
@@ -60,8 +61,9 @@ private:
     void showExtro();
     void endGame();
 
+    // Shows the card given, or else a new one.
     template <class Card>
-    void showCard(std::string_view finishedEvent);
+    void showCard(std::string_view finishedEvent, Owned<Card> filled = nullptr);
 
     void showPopupSettings();
     void showPopupQuit();
@@ -91,6 +93,9 @@ private:
 
     // The objective card, or the card of the outcome.
     Owned<EventDispatcher> m_card;
+    // The card of a win, filled and readied with the board: its title, lettered large as it zooms in, took
+    // longer than a frame at 1536 × 2048 in the frame that showed it.
+    Owned<CWinView> m_winCard;
     PopupSlot<CCtrlPopupSettings> m_popupSettings;
     PopupSlot<CCtrlPopupQuit> m_popupQuit;
     PopupSlot<CCtrlPopupSolution> m_popupSolution;

@@ -26,6 +26,12 @@ void CHeldCardView::show()
     hold.process({this, [this] { dispatch(finishedEvent()); }});
 }
 
+Ref<DisplayObject> CHeldCardView::standReady() const
+{
+    clip().stopAt(m_heldFrame);
+    return clip().shared_from_this();
+}
+
 std::vector<Clip*> CHeldCardView::showGoals(Wording wording) const
 {
     const CData objective = level().objective();

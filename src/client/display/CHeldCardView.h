@@ -14,6 +14,9 @@ public:
     void show() override;
     void hide() override { removeFromLayer(); }
 
+    // Stands the clip off the stage where `show` shows it first, so that it can be readied beforehand.
+    Ref<DisplayObject> standReady() const;
+
 protected:
     CHeldCardView(std::string_view finishedEvent, int heldFrame);
 

@@ -24,20 +24,30 @@ CWinView::CWinView() : CHeldCardView(EventClient::CINEMATIC_END_VIEW_FINISHED, H
 void CWinView::init(const CLevelDescClient& level)
 {
     createLevelClip(level, "POPUP_WIN");
-    const std::string& player = CCtrlMyData::getInstance().getProfile().firstname;
+    writeBubble(CCtrlMyData::getInstance().getProfile().firstname);
+    CToolsClient::setText(clip().text("stamp_1.txt"), "END_WIN_TITLE");
+    m_achievedLines = showGoals(Wording::ACHIEVED);
+}
+
+void CWinView::writeBubble(const std::string& player)
+{
+    m_player = player;
     TextField& bubble = clip().text("dial_bubble.txt_3");
     CToolsClient::setText(bubble, "END_WIN_CAT", {{"[FIRST_NAME_PLAYER]", player}});
     CTextFormatManager::applyFontToTextField(bubble, Constants::FONT_1, BUBBLE_TEXT_SIZE);
     bubble.setHeight(BUBBLE_TEXT_HEIGHT);
     bubble.setWraps(true);
-    CToolsClient::setText(clip().text("stamp_1.txt"), "END_WIN_TITLE");
-    for (Clip* line : showGoals(Wording::ACHIEVED)) {
-        CWaiter::after(CHECK_MARK_DELAY, {this, [line] { line->clip("checkmark").play(); }});
-    }
 }
 
 void CWinView::show()
 {
+    // The player may have signed in since the card was filled.
+    if (const std::string& player = CCtrlMyData::getInstance().getProfile().firstname; player != m_player) {
+        writeBubble(player);
+    }
+    for (Clip* line : m_achievedLines) {
+        CWaiter::after(CHECK_MARK_DELAY, {this, [line] { line->clip("checkmark").play(); }});
+    }
     const std::string& music = level().sound;
     const std::size_t separator = music.rfind('_');
     const std::string number = separator == std::string::npos ? music : music.substr(separator + 1);

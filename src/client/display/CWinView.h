@@ -12,8 +12,15 @@ public:
 
     CWinView();
 
+    // Fills the card, which may be shown much later.
     void init(const CLevelDescClient& level) override;
     void show() override;
+
+private:
+    void writeBubble(const std::string& player);
+
+    std::string m_player;
+    std::vector<Clip*> m_achievedLines;
 };
 
 } // namespace plumwick

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <unordered_map>
 
 namespace plumwick {
@@ -31,6 +32,7 @@ Font openFont(std::string_view bytes, int hinting)
     return font;
 }
 
+// A screen being readied letters some of its texts on another thread, so each face serves one call at a time.
 class SdlTypeface : public Typeface {
 public:
     explicit SdlTypeface(std::string bytes)
@@ -45,6 +47,7 @@ public:
 
     double advance(const std::string& text) override
     {
+        const std::scoped_lock lock(m_mutex);
         if (m_advances.size() > MAX_REMEMBERED_WORDS) {
             m_advances.clear();
         }
@@ -59,12 +62,14 @@ public:
 
     bool hasGlyph(char32_t character) const override
     {
+        const std::scoped_lock lock(m_mutex);
         return TTF_GlyphIsProvided32(m_ruler.get(), character) != 0;
     }
 
     Lettering draw(const std::string& text, const Style& style) override
     {
         const double size = std::clamp(style.pixelSize, 1.0, LARGEST_PIXEL_SIZE);
+        const std::scoped_lock lock(m_mutex);
         TTF_Font* pen = m_pen.get();
         TTF_SetFontSizeDPI(pen, static_cast<int>(std::lround(size * POINTS_PER_PIXEL)), DOTS_PER_INCH,
                            DOTS_PER_INCH);
@@ -82,6 +87,7 @@ private:
     Font m_pen;
     double m_capHeight = 0;
     std::unordered_map<std::string, int> m_advances;
+    mutable std::mutex m_mutex;
 };
 
 } // namespace

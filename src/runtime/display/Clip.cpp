@@ -181,25 +181,48 @@ void Clip::rewind()
     arrive(1);
 }
 
+Clip::MotionPose Clip::motionPoseAt(const Slot& slot, int age)
+{
+    const DisplayObject& object = *slot.object;
+    MotionPose made;
+    for (const Motion* motion : slot.placement->motions) {
+        const int frame = motion->frameAt(age - slot.placement->delay);
+        Pose pose = motion->poseAt(frame);
+        const Point pivot = motion->pivot.value_or(made.matrix.map(Point{object.x(), object.y()}));
+        pose.x += pivot.x;
+        pose.y += pivot.y;
+        made.matrix = pose.matrix() * Matrix::translation(-pivot.x, -pivot.y) * made.matrix;
+        made.alpha *= pose.alpha;
+        made.running = made.running || motion->loops || frame < motion->length;
+    }
+    return made;
+}
+
 // Tells whether any of the child's motions has frames left.
 bool Clip::applyMotions(Slot& slot)
 {
-    DisplayObject& object = *slot.object;
-    Matrix matrix;
-    double alpha = 1;
-    bool running = false;
-    for (const Motion* motion : slot.placement->motions) {
-        const int frame = motion->frameAt(slot.motionAge - slot.placement->delay);
-        Pose pose = motion->poseAt(frame);
-        const Point pivot = motion->pivot.value_or(matrix.map(Point{object.x(), object.y()}));
-        pose.x += pivot.x;
-        pose.y += pivot.y;
-        matrix = pose.matrix() * Matrix::translation(-pivot.x, -pivot.y) * matrix;
-        alpha *= pose.alpha;
-        running = running || motion->loops || frame < motion->length;
+    const MotionPose pose = motionPoseAt(slot, slot.motionAge);
+    slot.object->setMotion(pose.matrix, pose.alpha);
+    return pose.running;
+}
+
+double Clip::motionReach(const DisplayObject& child) const
+{
+    const auto slot = std::ranges::find(m_slots, &child, [](const Slot& each) { return each.object.get(); });
+    if (slot == m_slots.end() || slot->placement->motions.empty()) {
+        return 1;
     }
-    object.setMotion(matrix, alpha);
-    return running;
+    int longest = 0;
+    for (const Motion* motion : slot->placement->motions) {
+        longest = std::max(longest, motion->length);
+    }
+    const double now = motionPoseAt(*slot, slot->motionAge).matrix.magnification();
+    double largest = now;
+    const int end = std::max(slot->motionAge, slot->placement->delay) + longest;
+    for (int age = slot->motionAge + 1; age <= end; ++age) {
+        largest = std::max(largest, motionPoseAt(*slot, age).matrix.magnification());
+    }
+    return now > 0 ? largest / now : 1;
 }
 
 void Clip::runScript()

@@ -49,6 +49,10 @@ public:
     void advance();
     Clip* asClip() override { return this; }
 
+    // How many times its present size the running motions of a child will show it at the most, from now
+    // until they end: 1 for a child that none moves or that is shown at no size now.
+    double motionReach(const DisplayObject& child) const;
+
 protected:
     DisplayObject* childNamed(std::string_view name) const override;
 
@@ -58,6 +62,14 @@ private:
         Ref<DisplayObject> object;
         int motionAge = 0;
     };
+    struct MotionPose {
+        Matrix matrix;
+        double alpha = 1;
+        bool running = false;
+    };
+
+    // The pose that the slot's motions give its child at that age.
+    static MotionPose motionPoseAt(const Slot& slot, int age);
 
     void setPlaying(bool playing);
     void setMotionsRunning(bool running);

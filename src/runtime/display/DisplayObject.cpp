@@ -29,7 +29,6 @@ constexpr std::array<PoseField, DisplayObject::PROPERTY_COUNT> POSE_FIELDS{{
     {"alpha", &Pose::alpha},
 }};
 
-constexpr double FAINTEST_ALPHA = 1.0 / 512;
 constexpr double MAX_FILTER_PIXELS = 2048;
 // A filtered image is reused while the object is shown within this factor of its size.
 constexpr double FILTER_REUSE_FACTOR = 1.3;
@@ -286,7 +285,7 @@ Rect DisplayObject::draw(Painter& painter, const Brush& parentBrush) const
     Rect drawn;
     if (isShown()) {
         Brush brush = parentBrush;
-        brush.alpha *= std::clamp(m_pose.alpha * m_motionAlpha, 0.0, 1.0);
+        brush.alpha *= shownAlpha();
         brush.transform = parentBrush.transform * transform();
         if (const auto mask = m_mask.lock()) {
             const Matrix stageToTarget = brush.transform * stageTransform().inverted().value_or(Matrix{});

@@ -6,6 +6,7 @@
 #include "runtime/graphics/Geometry.h"
 #include "runtime/time/Animatable.h"
 
+#include <algorithm>
 #include <bitset>
 #include <memory>
 #include <optional>
@@ -106,8 +107,13 @@ public:
 
     // What follows is for the runtime itself.
 
+    // Anything fainter is not drawn.
+    static constexpr double FAINTEST_ALPHA = 1.0 / 512;
+
     // The pose with the motions laid over it.
     Matrix transform() const;
+    // Its alpha with the motions' laid over it.
+    double shownAlpha() const { return std::clamp(m_pose.alpha * m_motionAlpha, 0.0, 1.0); }
     Matrix stageTransform() const;
     // Returns, while the stage paints only what changed, where it lies on the target.
     Rect draw(Painter& painter, const Brush& parentBrush) const;

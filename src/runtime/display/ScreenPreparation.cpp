@@ -2,8 +2,10 @@
 
 #include "runtime/Application.h"
 #include "runtime/core/Parallel.h"
+#include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
 #include "runtime/graphics/Image.h"
 #include "runtime/graphics/Picture.h"
 
@@ -49,6 +51,34 @@ private:
     double m_uploaded = 0;
     bool m_hasLeftSome = false;
 };
+
+// A text that a motion keeps faded out for now and will show larger, as a title that zooms in, and the
+// largest density it will reach: a drawing passes over it, and the frame that first shows it would letter it
+// large.
+struct FadedText {
+    Ref<const TextField> field;
+    double density = 1;
+};
+
+void collectFadedTexts(const DisplayObject& object, const Matrix& transform, double alpha, double reach,
+                       std::vector<FadedText>& texts)
+{
+    if (!object.isShown()) {
+        return;
+    }
+    alpha *= object.shownAlpha();
+    if (const auto* container = dynamic_cast<const Container*>(&object)) {
+        const auto* clip = dynamic_cast<const Clip*>(container);
+        for (const auto& child : container->children()) {
+            collectFadedTexts(*child, transform * child->transform(), alpha,
+                              clip != nullptr ? reach * clip->motionReach(*child) : reach, texts);
+        }
+    } else if (const auto* field = dynamic_cast<const TextField*>(&object);
+               field != nullptr && alpha < DisplayObject::FAINTEST_ALPHA && reach > 1) {
+        texts.push_back({std::static_pointer_cast<const TextField>(field->shared_from_this()),
+                         transform.magnification() * reach});
+    }
+}
 
 Brush brushFor(const ScreenPreparation::Part& part, const Brush& drawing)
 {
@@ -125,42 +155,63 @@ void ScreenPreparation::startDecoding()
                       static_cast<double>(stage.screenSize().height)};
     const Brush drawing = s_lastBrush->value_or(Brush{.clip = screen});
     m_needs.emplace();
+    std::vector<FadedText> faded;
     for (const Part& part : m_parts) {
         const Brush brush = brushFor(part, drawing);
-        for (const PictureNeed& need :
-             picturesToDecode(*part.object, brush.transform * part.object->transform(), brush.clip)) {
+        const Matrix transform = brush.transform * part.object->transform();
+        for (const PictureNeed& need : picturesToDecode(*part.object, transform, brush.clip)) {
             if (std::ranges::find(*m_needs, need.picture, &PictureNeed::picture) == m_needs->end()) {
                 m_needs->push_back(need);
             }
         }
+        collectFadedTexts(*part.object, transform, brush.alpha, 1, faded);
     }
     std::vector<Picture::Making> makings;
     for (const PictureNeed& need : *m_needs) {
         makings.push_back(need.picture->makingFor(need.density));
     }
+    std::vector<std::function<TextField::Lettering()>> letterings;
+    for (const FadedText& text : faded) {
+        if (auto lettering = text.field->letteringAhead(text.density)) {
+            m_lettered.push_back(text.field);
+            letterings.push_back(std::move(lettering));
+        }
+    }
     m_framesUntilDecoded = DECODING_FRAMES;
-    m_decoded = std::async(std::launch::async, [makings = std::move(makings), preparing = *s_lastPreparing] {
-        std::vector<Image> images(makings.size());
-        forEachInParallel(makings.size(), [&](std::size_t i) {
-            images[i] = makings[i]();
-            if (preparing) {
-                preparing(images[i]);
+    m_decoded =
+        std::async(std::launch::async, [makings = std::move(makings), letterings = std::move(letterings),
+                                        preparing = *s_lastPreparing] {
+            Decoded decoded{std::vector<Image>(makings.size()), {}};
+            forEachInParallel(makings.size(), [&](std::size_t i) {
+                decoded.images[i] = makings[i]();
+                if (preparing) {
+                    preparing(decoded.images[i]);
+                }
+            });
+            for (const auto& lettering : letterings) {
+                decoded.letterings.push_back(lettering());
+                if (preparing) {
+                    preparing(decoded.letterings.back().image);
+                }
             }
+            return decoded;
         });
-        return images;
-    });
 }
 
 void ScreenPreparation::keepDecoded()
 {
-    std::vector<Image> images = m_decoded.get();
-    for (std::size_t i = 0; i < images.size(); ++i) {
+    Decoded decoded = m_decoded.get();
+    for (std::size_t i = 0; i < decoded.images.size(); ++i) {
         const PictureNeed& need = m_needs->at(i);
-        if (!images[i].empty()) {
-            need.picture->keep(need.density, std::move(images[i]));
+        if (!decoded.images[i].empty()) {
+            need.picture->keep(need.density, std::move(decoded.images[i]));
         }
     }
     m_needs->clear();
+    for (std::size_t i = 0; i < decoded.letterings.size(); ++i) {
+        m_lettered.at(i)->keepLettering(std::move(decoded.letterings[i]));
+    }
+    m_lettered.clear();
 }
 
 void ScreenPreparation::drawUnseen(Painter& painter, const Brush& brush)

@@ -135,6 +135,7 @@ void TextField::setHeight(double height)
 
 void TextField::reflow()
 {
+    ++m_layouts;
     m_layout.reset();
     m_raster.reset();
     invalidate();
@@ -225,24 +226,57 @@ const TextField::Raster& TextField::rasterFor(double density) const
             return *m_raster;
         }
     }
+    const Plan plan = planFor(density);
+    m_raster = std::make_unique<Raster>(Raster{letter(layout(), plan), plan.area, density, density});
+    return *m_raster;
+}
+
+TextField::Plan TextField::planFor(double density) const
+{
     const double margin = m_outlineWidth + OVERHANG * m_format.size;
     Rect area = textBounds().intersected(localBounds()).grown(margin, margin);
     area.x = std::floor(area.x * density) / density;
     area.y = std::floor(area.y * density) / density;
-    Image image(static_cast<int>(std::min(area.width * density + 2, MAX_RASTER_PIXELS)),
-                static_cast<int>(std::min(area.height * density + 2, MAX_RASTER_PIXELS)));
-    area.width = image.width() / density;
-    area.height = image.height() / density;
+    const PixelSize size{static_cast<int>(std::min(area.width * density + 2, MAX_RASTER_PIXELS)),
+                         static_cast<int>(std::min(area.height * density + 2, MAX_RASTER_PIXELS))};
+    area.width = size.width / density;
+    area.height = size.height / density;
+    return {.area = area,
+            .size = size,
+            .toPixels = Matrix::scaling(density, density) * Matrix::translation(-area.x, textTop() - area.y),
+            .outlineColour = m_outlineColour,
+            .outlineWidth = m_outlineWidth * density};
+}
 
+Image TextField::letter(const TextLayout& layout, const Plan& plan)
+{
+    Image image(plan.size.width, plan.size.height);
     ImagePainter painter(image);
-    const Matrix toPixels =
-        Matrix::scaling(density, density) * Matrix::translation(-area.x, textTop() - area.y);
-    layout().paint(painter, {toPixels, image.rect()});
-    if (m_outlineWidth > 0) {
-        addOutline(image, m_outlineColour, m_outlineWidth * density);
+    layout.paint(painter, {plan.toPixels, image.rect()});
+    if (plan.outlineWidth > 0) {
+        addOutline(image, plan.outlineColour, plan.outlineWidth);
     }
-    m_raster = std::make_unique<Raster>(Raster{std::move(image), area, density, density});
-    return *m_raster;
+    return image;
+}
+
+std::function<TextField::Lettering()> TextField::letteringAhead(double density) const
+{
+    if (m_text.empty() || density * m_format.size < 1 || (m_raster && m_raster->density >= density)) {
+        return {};
+    }
+    return [plan = planFor(density), layout = layout(), density, layouts = m_layouts] {
+        return Lettering{letter(layout, plan), plan.area, density, layouts};
+    };
+}
+
+void TextField::keepLettering(Lettering lettering) const
+{
+    if (lettering.layout != m_layouts || (m_raster && m_raster->density >= lettering.density)) {
+        return;
+    }
+    // Not a size it is drawn at, so that the next drawing takes it while the size still changes.
+    m_raster = std::make_unique<Raster>(
+        Raster{std::move(lettering.image), lettering.area, lettering.density, /*lastWanted=*/0});
 }
 
 void TextField::paint(Painter& painter, const Brush& brush) const

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/graphics/Image.h"
 #include "runtime/text/Html.h"
 #include "runtime/text/TextFormat.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +81,20 @@ public:
     Rect paintedBounds() const override;
     bool isInteractive() const override { return m_editable; }
 
+    // The text lettered ahead of time, for a field that will be shown larger than now.
+    struct Lettering {
+        Image image;
+        Rect area;
+        double density = 0;
+        std::uint64_t layout = 0;
+    };
+    // What letters the text at this density, which may run on any thread; empty when the field is lettered
+    // as finely already.
+    std::function<Lettering()> letteringAhead(double density) const;
+    // Keeps what that made, unless the text has been laid out anew since: the drawings that follow draw it
+    // from that until its size settles.
+    void keepLettering(Lettering lettering) const;
+
 protected:
     void paint(Painter& painter, const Brush& brush) const override;
 
@@ -89,7 +106,17 @@ private:
     void reflow();
     const TextLayout& layout() const;
     double textTop() const;
+    struct Plan {
+        Rect area;
+        PixelSize size;
+        Matrix toPixels;
+        Colour outlineColour;
+        double outlineWidth = 0;
+    };
+
     const Raster& rasterFor(double density) const;
+    Plan planFor(double density) const;
+    static Image letter(const TextLayout& layout, const Plan& plan);
     void paintCaret(Painter& painter, const Brush& brush) const;
 
     double m_width;
@@ -108,6 +135,8 @@ private:
     std::size_t m_caret = 0;
     mutable std::unique_ptr<TextLayout> m_layout;
     mutable std::unique_ptr<Raster> m_raster;
+    // Counts the layouts made anew.
+    std::uint64_t m_layouts = 0;
 };
 
 } // namespace plumwick
