@@ -670,7 +670,10 @@ void sample(std::uint32_t* to, int count, Walk walk, const PixelTexture& texture
     narrowInside(walk.u, walk.acrossU, texels.lastX << 32, first, end);
     narrowInside(walk.v, walk.acrossV, texels.lastY << 32, first, end);
     const Width width = chosenWidth();
-    clamped(to, 0, first, walk, texels, shade, replaces, width);
+    // Most rows lie wholly inside the texture.
+    if (first > 0) {
+        clamped(to, 0, first, walk, texels, shade, replaces, width);
+    }
     const int inside = end;
     // Nothing laid over a pixel leaves it as it was.
     if (!replaces) {
@@ -686,7 +689,9 @@ void sample(std::uint32_t* to, int count, Walk walk, const PixelTexture& texture
     }
 #endif
     insideOne(to, i, end, walk, texels, shade, replaces);
-    clamped(to, inside, count, walk, texels, shade, replaces, width);
+    if (inside < count) {
+        clamped(to, inside, count, walk, texels, shade, replaces, width);
+    }
 }
 
 } // namespace plumwick::pixelRows
