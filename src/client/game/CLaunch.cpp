@@ -13,6 +13,7 @@
 #include "client/debug/CCtrlDebug.h"
 #include "client/display/CLayerManagerClient.h"
 #include "client/display/CLoading.h"
+#include "client/display/map/ChapterTransition.h"
 #include "client/event/EventClient.h"
 #include "client/game/CLoadingManager.h"
 #include "framework/alias/Factory.h"
@@ -126,8 +127,9 @@ void CLaunch::onMapReady()
     close(m_menu);
     m_map->showGui();
     m_map->show();
-    // Any level is entered from the map.
+    // Any level is entered, and any other chapter flown to, from the map.
     CLoading::prepareTransition();
+    ChapterTransition::prepare();
 }
 
 void CLaunch::showMenu()

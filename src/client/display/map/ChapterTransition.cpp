@@ -6,18 +6,54 @@
 #include "framework/display/CLayerManager.h"
 #include "framework/resources/CResourceManager.h"
 #include "framework/tools/CTimer.h"
+#include "runtime/core/Singles.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/ScreenPreparation.h"
 
 namespace plumwick {
 
 namespace {
 
 constexpr double SHORTEST_FLIGHT_MS = 2000;
+constexpr std::string_view SCREEN = "LOADING_CHAPTER";
+
+struct NextFlight : Owner {
+    Ref<Clip> clip;
+    Owned<ScreenPreparation> preparation;
+};
+
+NextFlight& nextFlight()
+{
+    return single<NextFlight>();
+}
+
+Ref<Clip> takeFlight()
+{
+    NextFlight& next = nextFlight();
+    next.preparation = nullptr;
+    Ref<Clip> clip = std::exchange(next.clip, nullptr);
+    return clip ? clip : CResourceManager::createClip(SCREEN);
+}
 
 } // namespace
 
+void ChapterTransition::prepare()
+{
+    // Without its movie, the flight itself says what is missing.
+    if (!CResourceManager::getInstance().getDefinition(SCREEN)) {
+        return;
+    }
+    NextFlight& next = nextFlight();
+    if (!next.clip) {
+        next.clip = CResourceManager::createClip(SCREEN);
+    }
+    // Again each time: pictures that two screens in turn have not drawn are freed.
+    next.preparation = CLayerManager::getInstance().prepare({{next.clip, Constants::LAYER_LOADING}},
+                                                            Callback<>{&next, [] {}});
+}
+
 ChapterTransition::ChapterTransition(bool showsPlayer, Callback<> onEnded)
-    : m_clip(CResourceManager::createClip("LOADING_CHAPTER")), m_onEnded(std::move(onEnded))
+    : m_clip(takeFlight()), m_onEnded(std::move(onEnded))
 {
     Clip& seat = MapZeppelin::seatOf(*m_clip);
     seat.setVisible(showsPlayer);

@@ -15,6 +15,10 @@ public:
     ChapterTransition(bool showsPlayer, Callback<> onEnded);
     ~ChapterTransition() override;
 
+    // Builds and readies the next flight while the map is up, as its first frame decoded more than a frame's
+    // time of pictures at 1536 × 2048. The flight takes it whether or not it is ready by then.
+    static void prepare();
+
     void pageIsReady();
 
 private:
