@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plumwick::pixelRows {
@@ -97,6 +98,36 @@ std::vector<std::uint32_t> expected(const PixelTexture& texture, const Walk& wal
     return row;
 }
 
+const std::vector<std::pair<const char*, PixelShade>>& shades()
+{
+    static const std::vector<std::pair<const char*, PixelShade>> all{
+        {"plain", {}},
+        {"faded", {.red = 140, .green = 140, .blue = 140, .alpha = 140}},
+        {"tinted and faded", {.red = 200, .green = 90, .blue = 150, .alpha = 200}},
+    };
+    return all;
+}
+
+// The pixels of `runs`, row after row.
+std::vector<std::uint32_t> pixelsOfRuns()
+{
+    const PixelTexture texture(runs());
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < texture.height; ++y) {
+        pixels.insert(pixels.end(), texture.row(y), texture.row(y) + texture.width);
+    }
+    return pixels;
+}
+
+std::vector<std::uint32_t> underRow(int count)
+{
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        row[i] = under(i);
+    }
+    return row;
+}
+
 class PixelRowsTest : public ::testing::Test {
 protected:
     ~PixelRowsTest() override { setWidth(widest()); }
@@ -110,16 +141,15 @@ TEST_F(PixelRowsTest, EveryWidthSamplesARowAsEachPixelOnItsOwn)
     const PixelTexture solid(opaque());
     ASSERT_TRUE(solid.opaque);
     struct Look {
-        const char* name;
+        std::string name;
         const PixelTexture& texture;
         PixelShade shade;
         bool replaces;
     };
-    const std::vector<Look> looks{
-        {"plain", clear, {}, false},
-        {"tinted and faded", clear, {.red = 200, .green = 90, .blue = 150, .alpha = 200}, false},
-        {"opaque, put in place", solid, {}, true},
-    };
+    std::vector<Look> looks{{"opaque, put in place", solid, {}, true}};
+    for (const auto& [name, shade] : shades()) {
+        looks.push_back({name, clear, shade, false});
+    }
     for (const Width width : {Width::ONE, Width::TWO, Width::FOUR}) {
         setWidth(width);
         for (const Look& look : looks) {
@@ -127,16 +157,50 @@ TEST_F(PixelRowsTest, EveryWidthSamplesARowAsEachPixelOnItsOwn)
                 const Walk walk{fixed(walkCase.u), fixed(walkCase.v), fixed(walkCase.acrossU),
                                 fixed(walkCase.acrossV)};
                 for (int count = 0; count <= 37; ++count) {
-                    SCOPED_TRACE(std::string(look.name) + ", " + walkCase.name + ", " +
-                                 std::to_string(count) + " pixels, width " +
-                                 std::to_string(static_cast<int>(width)));
-                    std::vector<std::uint32_t> row(static_cast<std::size_t>(count));
-                    for (int i = 0; i < count; ++i) {
-                        row[i] = under(i);
-                    }
+                    SCOPED_TRACE(look.name + ", " + walkCase.name + ", " + std::to_string(count) +
+                                 " pixels, width " + std::to_string(static_cast<int>(width)));
+                    std::vector<std::uint32_t> row = underRow(count);
                     sample(row.data(), count, walk, look.texture, look.shade, look.replaces);
                     ASSERT_EQ(row, expected(look.texture, walk, count, look.shade, look.replaces));
                 }
+            }
+        }
+    }
+}
+
+// Rows from each part of `runs`, and across them, of every length from none to many; and fills of each kind
+// of colour.
+TEST_F(PixelRowsTest, EveryWidthCopiesAndFillsARowAsEachPixelOnItsOwn)
+{
+    const std::vector<std::uint32_t> pixels = pixelsOfRuns();
+    const std::vector<std::uint32_t> colours{0xFF3080C0U, 0x80000000U, 0x60402010U, 0};
+    for (const Width width : {Width::ONE, Width::TWO, Width::FOUR}) {
+        setWidth(width);
+        for (int count = 0; count <= 37; ++count) {
+            const std::string trace =
+                std::to_string(count) + " pixels, width " + std::to_string(static_cast<int>(width));
+            for (const auto& [name, shade] : shades()) {
+                for (const int start : {0, 9, 30, 60, 100, 160}) {
+                    SCOPED_TRACE(std::string("copy ") + name + " from " + std::to_string(start) + ", " +
+                                 trace);
+                    std::vector<std::uint32_t> row = underRow(count);
+                    copy(row.data(), pixels.data() + start, count, shade);
+                    std::vector<std::uint32_t> expected = underRow(count);
+                    for (int i = 0; i < count; ++i) {
+                        blend(expected[i], shaded(pixels[start + i], shade));
+                    }
+                    ASSERT_EQ(row, expected);
+                }
+            }
+            for (const std::uint32_t colour : colours) {
+                SCOPED_TRACE("fill " + std::to_string(colour) + ", " + trace);
+                std::vector<std::uint32_t> row = underRow(count);
+                fill(row.data(), count, colour);
+                std::vector<std::uint32_t> expected = underRow(count);
+                for (std::uint32_t& pixel : expected) {
+                    blend(pixel, colour);
+                }
+                ASSERT_EQ(row, expected);
             }
         }
     }

@@ -261,13 +261,23 @@ using Quad = __m256i;
         _mm256_add_epi16(_mm256_mullo_epi16(near, rest), _mm256_mullo_epi16(far, weight)), 8);
 }
 
-[[gnu::always_inline, gnu::target("avx2")]] inline Quad overFour(Quad over, Quad under)
+// As `overShowing`, four pixels at a time.
+[[gnu::always_inline, gnu::target("avx2")]] inline Quad overShowingFour(Quad over, Quad under, Quad showing)
 {
-    const Quad alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(over, 0xFF), 0xFF);
-    const Quad showing = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
     Quad dimmed = _mm256_add_epi16(_mm256_mullo_epi16(under, showing), _mm256_set1_epi16(128));
     dimmed = _mm256_srli_epi16(_mm256_add_epi16(dimmed, _mm256_srli_epi16(dimmed, 8)), 8);
     return _mm256_add_epi16(over, dimmed);
+}
+
+[[gnu::always_inline, gnu::target("avx2")]] inline Quad overFour(Quad over, Quad under)
+{
+    const Quad alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(over, 0xFF), 0xFF);
+    return overShowingFour(over, under, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha));
+}
+
+[[gnu::always_inline, gnu::target("avx2")]] inline Quad timesFour(Quad pixels, Quad factors)
+{
+    return _mm256_srli_epi16(_mm256_mullo_epi16(pixels, factors), 8);
 }
 
 // The weights of four samples from their coordinates, in the four lanes of each one's pixel.
@@ -307,8 +317,7 @@ using Quad = __m256i;
         shade.isPlain() && _mm256_testc_si256(colours, _mm256_set1_epi64x(0x00FF000000000000LL)) != 0;
     if (!replaces && !hides) {
         if (!shade.isPlain()) {
-            const Quad factors = _mm256_set1_epi64x(static_cast<long long>(shade.lanes()));
-            colours = _mm256_srli_epi16(_mm256_mullo_epi16(colours, factors), 8);
+            colours = timesFour(colours, _mm256_set1_epi64x(static_cast<long long>(shade.lanes())));
         }
         colours = overFour(colours, _mm256_cvtepu8_epi16(_mm_loadu_si128(target)));
     }
@@ -398,6 +407,104 @@ using Quad = __m256i;
         putFourSamples(to + i, pairsOfFour(upper, places), pairsOfFour(lower, places),
                        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(weights, 0x00), 0x00), downs, shade,
                        replaces);
+    }
+    return i;
+}
+
+// As `copy`, four pixels at a time, up to where fewer are left; returns where it stopped.
+int copyFour(std::uint32_t* to, const std::uint32_t* from, int count, PixelShade shade)
+{
+    const Lanes factors = _mm_set1_epi64x(static_cast<long long>(shade.lanes()));
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(ALPHA));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        // Text and drawn art are mostly empty or solid.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(pixels, _mm_setzero_si128())) == 0xFFFF) {
+            continue;
+        }
+        if (shade.isPlain() &&
+            _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(pixels, alpha), alpha)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), pixels);
+            continue;
+        }
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+        Lanes low = _mm_unpacklo_epi8(pixels, _mm_setzero_si128());
+        Lanes high = _mm_unpackhi_epi8(pixels, _mm_setzero_si128());
+        if (!shade.isPlain()) {
+            low = times(low, factors);
+            high = times(high, factors);
+        }
+        low = over(low, _mm_unpacklo_epi8(under, _mm_setzero_si128()));
+        high = over(high, _mm_unpackhi_epi8(under, _mm_setzero_si128()));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_packus_epi16(low, high));
+    }
+    return i;
+}
+
+// As `copyFour`, eight at a time.
+[[gnu::target("avx2")]] int copyEight(std::uint32_t* to, const std::uint32_t* from, int count,
+                                      PixelShade shade)
+{
+    const Quad factors = _mm256_set1_epi64x(static_cast<long long>(shade.lanes()));
+    const Quad alpha = _mm256_set1_epi32(static_cast<int>(ALPHA));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        auto* target = reinterpret_cast<__m256i*>(to + i);
+        const Quad pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        // Text and drawn art are mostly empty or solid.
+        if (_mm256_testz_si256(pixels, pixels) != 0) {
+            continue;
+        }
+        if (shade.isPlain() && _mm256_testc_si256(pixels, alpha) != 0) {
+            _mm256_storeu_si256(target, pixels);
+            continue;
+        }
+        const Quad under = _mm256_loadu_si256(target);
+        Quad low = _mm256_unpacklo_epi8(pixels, _mm256_setzero_si256());
+        Quad high = _mm256_unpackhi_epi8(pixels, _mm256_setzero_si256());
+        if (!shade.isPlain()) {
+            low = timesFour(low, factors);
+            high = timesFour(high, factors);
+        }
+        low = overFour(low, _mm256_unpacklo_epi8(under, _mm256_setzero_si256()));
+        high = overFour(high, _mm256_unpackhi_epi8(under, _mm256_setzero_si256()));
+        _mm256_storeu_si256(target, _mm256_packus_epi16(low, high));
+    }
+    return i;
+}
+
+// As `fill`, four pixels at a time, up to where fewer are left; returns where it stopped.
+int fillFour(std::uint32_t* to, int count, std::uint32_t colour)
+{
+    const Lanes colours = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), _mm_setzero_si128());
+    const Lanes showing = _mm_set1_epi16(static_cast<short>(255 - (colour >> 24)));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        auto* target = reinterpret_cast<__m128i*>(to + i);
+        const __m128i under = _mm_loadu_si128(target);
+        const Lanes low = overShowing(colours, _mm_unpacklo_epi8(under, _mm_setzero_si128()), showing);
+        const Lanes high = overShowing(colours, _mm_unpackhi_epi8(under, _mm_setzero_si128()), showing);
+        _mm_storeu_si128(target, _mm_packus_epi16(low, high));
+    }
+    return i;
+}
+
+// As `fillFour`, eight at a time.
+[[gnu::target("avx2")]] int fillEight(std::uint32_t* to, int count, std::uint32_t colour)
+{
+    const Quad colours =
+        _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour)), _mm256_setzero_si256());
+    const Quad showing = _mm256_set1_epi16(static_cast<short>(255 - (colour >> 24)));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        auto* target = reinterpret_cast<__m256i*>(to + i);
+        const Quad under = _mm256_loadu_si256(target);
+        const Quad low =
+            overShowingFour(colours, _mm256_unpacklo_epi8(under, _mm256_setzero_si256()), showing);
+        const Quad high =
+            overShowingFour(colours, _mm256_unpackhi_epi8(under, _mm256_setzero_si256()), showing);
+        _mm256_storeu_si256(target, _mm256_packus_epi16(low, high));
     }
     return i;
 }
@@ -571,29 +678,12 @@ void copy(std::uint32_t* to, const std::uint32_t* from, int count, PixelShade sh
 {
     int i = 0;
 #if defined(__SSE2__)
-    const Lanes factors = _mm_set1_epi64x(static_cast<long long>(shade.lanes()));
-    const __m128i alpha = _mm_set1_epi32(static_cast<int>(ALPHA));
-    for (; i + 4 <= count; i += 4) {
-        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        // Text and drawn art are mostly empty or solid.
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(pixels, _mm_setzero_si128())) == 0xFFFF) {
-            continue;
-        }
-        if (shade.isPlain() &&
-            _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(pixels, alpha), alpha)) == 0xFFFF) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), pixels);
-            continue;
-        }
-        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
-        Lanes low = _mm_unpacklo_epi8(pixels, _mm_setzero_si128());
-        Lanes high = _mm_unpackhi_epi8(pixels, _mm_setzero_si128());
-        if (!shade.isPlain()) {
-            low = times(low, factors);
-            high = times(high, factors);
-        }
-        low = over(low, _mm_unpacklo_epi8(under, _mm_setzero_si128()));
-        high = over(high, _mm_unpackhi_epi8(under, _mm_setzero_si128()));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_packus_epi16(low, high));
+    const Width width = chosenWidth();
+    if (width == Width::FOUR) {
+        i = copyEight(to, from, count, shade);
+    }
+    if (width != Width::ONE) {
+        i += copyFour(to + i, from + i, count - i, shade);
     }
 #endif
     for (; i < count; ++i) {
@@ -605,13 +695,12 @@ void fill(std::uint32_t* to, int count, std::uint32_t colour)
 {
     int i = 0;
 #if defined(__SSE2__)
-    const Lanes colours = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), _mm_setzero_si128());
-    const Lanes showing = _mm_set1_epi16(static_cast<short>(255 - (colour >> 24)));
-    for (; i + 4 <= count; i += 4) {
-        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
-        const Lanes low = overShowing(colours, _mm_unpacklo_epi8(under, _mm_setzero_si128()), showing);
-        const Lanes high = overShowing(colours, _mm_unpackhi_epi8(under, _mm_setzero_si128()), showing);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_packus_epi16(low, high));
+    const Width width = chosenWidth();
+    if (width == Width::FOUR) {
+        i = fillEight(to, count, colour);
+    }
+    if (width != Width::ONE) {
+        i += fillFour(to + i, count - i, colour);
     }
 #endif
     for (; i < count; ++i) {
