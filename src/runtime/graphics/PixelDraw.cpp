@@ -371,6 +371,11 @@ void PixelDraw::copyStretched(const PixelBuffer& target, const Box& box) const
 void PixelDraw::makePieces(StretchedCopy& copy, int y, std::uint32_t* pieces, int firstPiece,
                            int endPiece) const
 {
+    // Mostly each piece that a painting needs was made for an earlier frame.
+    const std::uint8_t* made = &copy.madeAt(y, 0);
+    if (std::find(made + firstPiece, made + endPiece, 0) == made + endPiece) {
+        return;
+    }
     int piece = firstPiece;
     while (piece < endPiece) {
         if (copy.madeAt(y, piece) != 0) {
