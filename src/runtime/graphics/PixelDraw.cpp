@@ -355,8 +355,16 @@ void PixelDraw::copyStretched(const PixelBuffer& target, const Box& box) const
     const int firstPiece = (box.left - copy.extent.left) / StretchedCopy::PIECE;
     const int endPiece = (box.right - copy.extent.left + StretchedCopy::PIECE - 1) / StretchedCopy::PIECE;
     const int fromPieces = box.left - copy.extent.left - firstPiece * StretchedCopy::PIECE;
+    std::uint32_t* pieces = copy.piecesOf(box.top, firstPiece, endPiece);
     for (int y = box.top; y < box.bottom; ++y) {
-        std::uint32_t* pieces = copy.piecesOf(y, firstPiece, endPiece);
+        // Each row of a copy lies apart from the next, and a box takes little of it: the cache does not
+        // foresee the next row, so it is asked for.
+        std::uint32_t* next = nullptr;
+        if (y + 1 < box.bottom) {
+            next = copy.piecesOf(y + 1, firstPiece, endPiece);
+            pixelRows::prefetchRow(next + fromPieces, count);
+            pixelRows::prefetchRow(target.row(y + 1) + box.left, count);
+        }
         makePieces(copy, y, pieces, firstPiece, endPiece);
         const std::uint32_t* from = pieces + fromPieces;
         std::uint32_t* to = target.row(y) + box.left;
@@ -365,6 +373,7 @@ void PixelDraw::copyStretched(const PixelBuffer& target, const Box& box) const
         } else {
             pixelRows::copy(to, from, count, m_shade);
         }
+        pieces = next;
     }
 }
 

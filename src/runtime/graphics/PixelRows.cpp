@@ -14,6 +14,8 @@
 namespace plumwick::pixelRows {
 namespace {
 
+// Pixels to a line of the cache.
+constexpr int LINE = 16;
 constexpr std::uint32_t LANES = 0x00FF00FFU;
 constexpr std::uint32_t ALPHA = 0xFF000000U;
 
@@ -729,11 +731,21 @@ void stretch(std::uint32_t* to, int count, const Tap* across, const std::uint32_
     }
 }
 
+void prefetchRow(const std::uint32_t* row, int count)
+{
+#if defined(__SSE2__)
+    for (int i = 0; i < count; i += LINE) {
+        _mm_prefetch(reinterpret_cast<const char*>(row + i), _MM_HINT_T0);
+    }
+#else
+    static_cast<void>(row);
+    static_cast<void>(count);
+#endif
+}
+
 void prefetch(const std::uint32_t* to, int count, Walk walk, const PixelTexture& texture)
 {
 #if defined(__SSE2__)
-    // Pixels to a line of the cache.
-    constexpr int LINE = 16;
     const Texels texels(texture);
     for (int i = 0; i < count; i += LINE) {
         const Corner corner = cornerAt(texels, walk.u + i * walk.acrossU, walk.v + i * walk.acrossV);

@@ -57,6 +57,8 @@ void fill(std::uint32_t* to, int count, std::uint32_t colour);
 // Mixes each pixel from the rows `upper` and `lower`, `down` of 256 from the lower.
 void stretch(std::uint32_t* to, int count, const Tap* across, const std::uint32_t* upper,
              const std::uint32_t* lower, std::uint32_t down, PixelShade shade, bool replaces);
+// Asks for `count` pixels from `row`, ahead of reading or writing them.
+void prefetchRow(const std::uint32_t* row, int count);
 // Asks for what `sample` will read and write, ahead of it.
 void prefetch(const std::uint32_t* to, int count, Walk walk, const PixelTexture& texture);
 // Samples the texture smoothly along the walk.
