@@ -16,6 +16,7 @@
 #include "client/display/CGuiMap.h"
 #include "client/display/map/CMapView.h"
 #include "client/display/map/ChapterTransition.h"
+#include "client/display/popup/CPopupDailyBonus.h"
 #include "client/event/EventClient.h"
 #include "client/sound/CAudioManagerClient.h"
 #include "client/tuto/CTutoManager.h"
@@ -26,11 +27,16 @@
 #include "framework/events/EventGame.h"
 #include "runtime/display/Clip.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace plumwick {
 
 namespace {
+
+// A dialogue shows from its first frame, and its next frames bring more pictures.
+constexpr std::initializer_list<int> DIALOGUE_FRAMES{1, 2, 3};
 
 // A save may own a chapter that this map does not have. The player is then put on its last one.
 const CChapterData& resolveCurrentChapter()
@@ -95,8 +101,36 @@ void CCtrlMap::mapReady()
 void CCtrlMap::prepare(Callback<> ready)
 {
     CAudioManagerClient::prepareMusic(m_currentChapter->sound);
-    m_preparation = CLayerManager::getInstance().prepare(
-        {{m_view, Constants::LAYER_MAP}, {m_gui->view().clip(), Constants::LAYER_GUI}}, std::move(ready));
+    readyGreetings();
+    std::vector<CLayerManager::Arrival> arrivals{{m_view, Constants::LAYER_MAP},
+                                                 {m_gui->view().clip(), Constants::LAYER_GUI}};
+    std::ranges::copy(m_greetings.arrivals(), std::back_inserter(arrivals));
+    m_preparation = CLayerManager::getInstance().prepare(arrivals, std::move(ready));
+}
+
+// The dialogues of the tutorials that `show` and `checkDialIntro` will play, and the daily bonus that the
+// latter will open, as they stand now.
+void CCtrlMap::readyGreetings()
+{
+    m_greetings.clear();
+    auto& tutorials = CTutoManager::getInstance();
+    auto& player = CCtrlMyData::getInstance();
+    const auto addDialogues = [&](std::string_view levelId, std::string_view moment) {
+        for (const std::string& clip : tutorials.dialogueClipsOf(CTutoManager::MAP, levelId, moment)) {
+            m_greetings.add(clip, DIALOGUE_FRAMES, Constants::LAYER_TUTO);
+        }
+    };
+    if (const std::string& won = CRewardManager::getInstance().idLevelWon;
+        !won.empty() && tutorials.hasTuto(CTutoManager::MAP, won, nullptr, CTutoManager::SHOW_END)) {
+        addDialogues(won, CTutoManager::SHOW_END);
+    }
+    if (const std::string& levelId = m_view->lastlevelUnlock();
+        tutorials.hasTuto(CTutoManager::MAP, levelId, player.getLevelSaveData(levelId))) {
+        addDialogues(levelId, CTutoManager::SHOW_INTRO);
+    }
+    if (!player.showPopupDailyBonus && player.canHarvestDailyBonus()) {
+        m_greetings.add(CPopupDailyBonus::CLIP, {CPopupDailyBonus::ACTIVATION_FRAME}, Constants::LAYER_POPUP);
+    }
 }
 
 void CCtrlMap::pageIsReady()
@@ -182,6 +216,7 @@ void CCtrlMap::dispose()
     }
     m_transition.reset();
     m_preparation.reset();
+    m_greetings.clear();
     m_checkDialIntro = false;
     m_popups->dismissAll();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/display/ReadiedClips.h"
 #include "runtime/core/Callback.h"
 #include "runtime/core/Owned.h"
 #include "runtime/events/EventDispatcher.h"
@@ -50,6 +51,7 @@ private:
     struct Popups;
 
     void mapReady();
+    void readyGreetings();
     void pageIsReady();
     void listenToScreen();
 
@@ -72,6 +74,8 @@ private:
     Owned<ChapterTransition> m_transition;
     // Readies the new page and the bar while nothing shows them yet.
     Owned<ScreenPreparation> m_preparation;
+    // What greets the player on the page, readied with it.
+    ReadiedClips m_greetings;
     std::unique_ptr<Popups> m_popups;
     const CChapterData* m_currentChapter = nullptr;
     // The level that the running tutorial has asked to play.

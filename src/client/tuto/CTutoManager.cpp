@@ -86,6 +86,20 @@ std::shared_ptr<const CTutoData> CTutoManager::getTuto(std::string_view type, st
     return found != m_tutos.end() ? *found : nullptr;
 }
 
+std::vector<std::string> CTutoManager::dialogueClipsOf(std::string_view type, std::string_view levelId,
+                                                       std::string_view show) const
+{
+    std::vector<std::string> clips;
+    if (const auto tuto = getTuto(type, levelId, show)) {
+        for (const CStepData& step : tuto->steps) {
+            if (const auto* dialogue = std::get_if<DialogueData>(&step.data)) {
+                clips.push_back(dialogue->liaison);
+            }
+        }
+    }
+    return clips;
+}
+
 std::shared_ptr<const CTutoData> CTutoManager::getTutoById(std::string_view id) const
 {
     const auto found = std::ranges::find(m_tutos, id, &CTutoData::id);

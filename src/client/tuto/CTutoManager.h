@@ -49,6 +49,9 @@ public:
     std::shared_ptr<const CTutoData> getTuto(std::string_view type, std::string_view levelId,
                                              std::string_view show = SHOW_INTRO) const;
     std::shared_ptr<const CTutoData> getTutoById(std::string_view id) const;
+    // The clips of the dialogues of that first one, in the order of its steps.
+    std::vector<std::string> dialogueClipsOf(std::string_view type, std::string_view levelId,
+                                             std::string_view show = SHOW_INTRO) const;
     // Forgets which tutorials were shown.
     void resetArrayTuto() { m_arrayIdTutoAlreadyShown.clear(); }
 

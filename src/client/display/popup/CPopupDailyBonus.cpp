@@ -18,7 +18,6 @@
 namespace plumwick {
 namespace {
 
-constexpr int ACTIVATION_FRAME = 25;
 constexpr int SLOT_COUNT = 6;
 
 constexpr std::string_view CARD_FLIPPED = "card_flipped";
@@ -57,7 +56,7 @@ Clip& CPopupDailyBonus::graph() const
 
 void CPopupDailyBonus::init()
 {
-    createClip("POPUP_BINGO", ACTIVATION_FRAME);
+    createClip(CLIP, ACTIVATION_FRAME);
     addCloseButton(Closing::BY_OWNER);
     addCloseButton(Closing::BY_OWNER, "bingo_graph.bt_valid");
     addCloseButton(Closing::BY_OWNER, "bingo_graph.bt_leave");

@@ -3,6 +3,7 @@
 #include "client/data/CCardDailyBonus.h"
 #include "client/display/popup/CPopupView.h"
 
+#include <string_view>
 #include <vector>
 
 namespace plumwick {
@@ -12,6 +13,10 @@ namespace plumwick {
 // Once today's bonus is taken, it shows Pip waiting for tomorrow instead.
 class CPopupDailyBonus : public CPopupView {
 public:
+    // Its clip, and the frame at which it first shows.
+    static constexpr std::string_view CLIP = "POPUP_BINGO";
+    static constexpr int ACTIVATION_FRAME = 25;
+
     CPopupDailyBonus();
 
     void init();
