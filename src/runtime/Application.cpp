@@ -31,6 +31,8 @@ namespace {
 constexpr double COMMIT_RETRY_MS = 2000;
 // Calls that keep asking for further calls must not keep the frames from coming.
 constexpr int MAX_CALLS_A_PUMP = 1000;
+// The frame that ends a screen usually shows the next one; those after it have less to do.
+constexpr int FRAMES_BEFORE_RETURNING_MEMORY = 4;
 constexpr std::string_view DEVICE_ID_FILE = "device-id";
 
 Application* running = nullptr;
@@ -249,7 +251,8 @@ void Application::turn(const std::function<void()>& work)
     if (--m_turnDepth == 0) {
         destroyRetired();
         commitFiles();
-        if (std::exchange(m_returnsFreeMemory, false)) {
+        if (m_framesUntilReturningMemory == 0) {
+            m_framesUntilReturningMemory.reset();
             m_platform.system.returnFreeMemory();
         }
     }
@@ -257,7 +260,7 @@ void Application::turn(const std::function<void()>& work)
 
 void Application::returnFreeMemory()
 {
-    m_returnsFreeMemory = true;
+    m_framesUntilReturningMemory = FRAMES_BEFORE_RETURNING_MEMORY;
 }
 
 void Application::pump()
@@ -276,6 +279,9 @@ void Application::pump()
 void Application::frame()
 {
     turn([this] {
+        if (m_framesUntilReturningMemory > 0) {
+            *m_framesUntilReturningMemory -= 1;
+        }
         if (stage().frameRate() > 0) {
             stage().advanceTimelines();
             // Only now, so that the tweens and the frame waits that a frame script starts keep in step.
