@@ -72,9 +72,9 @@ public:
     // Opens an http, https or mailto address in the user's own program. False for any other, or on failure.
     bool openUrl(const std::string& url);
 
-    // A few frames from now, once what this turn retired has gone, gives the freed memory back to the machine.
-    // For the end of a screen, which leaves much behind: at 1536 × 2048 that took 11 to 19 ms, on top of the
-    // frame that showed the next screen.
+    // A few frames from now, once what this turn retired has gone, gives the freed memory back to the
+    // machine. For the end of a screen, which leaves much behind: at 1536 × 2048 that took 11 to 19 ms, on
+    // top of the frame that showed the next screen.
     void returnFreeMemory();
 
     // Ends the run once this turn is over.
