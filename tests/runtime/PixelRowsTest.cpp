@@ -206,6 +206,31 @@ TEST_F(PixelRowsTest, EveryWidthCopiesAndFillsARowAsEachPixelOnItsOwn)
     }
 }
 
+// A turned drawing passes over the runs of its edges that this says show nothing: each of their samples must
+// give nothing. Where the rows read show nothing near them, it must say so.
+TEST_F(PixelRowsTest, WhatSaysItShowsNothingSamplesNothing)
+{
+    const PixelTexture texture(runs());
+    int nothing = 0;
+    for (const WalkCase& walkCase : walks()) {
+        const Walk walk{fixed(walkCase.u), fixed(walkCase.v), fixed(walkCase.acrossU),
+                        fixed(walkCase.acrossV)};
+        for (int count = 0; count <= 37; ++count) {
+            SCOPED_TRACE(std::string(walkCase.name) + ", " + std::to_string(count) + " pixels");
+            if (showsNothing(texture, walk, count)) {
+                ++nothing;
+                for (int i = 0; i < count; ++i) {
+                    ASSERT_EQ(sampleAt(texture, walk.u + i * walk.acrossU, walk.v + i * walk.acrossV), 0U);
+                }
+            }
+        }
+    }
+    EXPECT_GT(nothing, 38);
+    // Rows 0 and 1 show nothing before pixel 11; the first sample beyond the top left corner reads pixel 0.
+    EXPECT_TRUE(showsNothing(texture, {fixed(-3), fixed(-2), fixed(1.3), 0}, 10));
+    EXPECT_FALSE(showsNothing(texture, {fixed(-3), fixed(-2), fixed(1.3), 0}, 11));
+}
+
 // By hand: halfway between a pixel of nothing and an opaque one, over white, and wholly in nothing.
 TEST_F(PixelRowsTest, ASampleHalfwayIntoNothingIsHalfSeenThrough)
 {

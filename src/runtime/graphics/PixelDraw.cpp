@@ -30,6 +30,9 @@ constexpr double BLEND_COST = 1.5;
 constexpr double STRETCH_COST = 3;
 constexpr double TURN_COST = 6;
 
+// A row crosses an edge of a turned drawing for so many pixels or more along its top and bottom.
+constexpr int LONG_EDGE = 4;
+
 int clampedToInt(double value)
 {
     return static_cast<int>(std::clamp(value, -FARTHEST_PIXEL, FARTHEST_PIXEL));
@@ -473,7 +476,16 @@ void PixelDraw::turn(const PixelBuffer& target, const Box& box) const
             next = spanAt(y + 1);
         }
         const auto edge = [&](int from, int to) {
-            for (int x = std::max(from, box.left); x < std::min(to, box.right); ++x) {
+            from = std::max(from, box.left);
+            to = std::min(to, box.right);
+            // Along a gently turned drawing's top and bottom, a row crosses the edge for many pixels, and
+            // drawn art shows nothing there. Most runs are a pixel or two, quicker to sample than to look at.
+            if (m_texture != nullptr && to - from >= LONG_EDGE &&
+                pixelRows::showsNothing(*m_texture, {m_u.at(from, y), m_v.at(from, y), m_u.step, m_v.step},
+                                        to - from)) {
+                return;
+            }
+            for (int x = from; x < to; ++x) {
                 // Drawn art is mostly transparent along its edges, and nothing needs no coverage.
                 const std::uint32_t colour = colourAt(x, y);
                 if (colour == 0) {

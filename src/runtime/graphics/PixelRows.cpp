@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -606,6 +607,17 @@ void narrowToShown(const Walk& walk, const PixelTexture& texture, int& first, in
     narrowInside(walk.u - (left - 1) * PIXEL, walk.acrossU, (right - left + 1) * PIXEL, first, end);
 }
 
+// From the first to the last pixel, both included, that the samples read along one axis, `last` being the
+// last pixel of the axis.
+std::pair<std::int64_t, std::int64_t> pixelsRead(std::int64_t start, std::int64_t step, int count,
+                                                 std::int64_t last)
+{
+    const std::int64_t one = start >> 32;
+    const std::int64_t other = (start + (count - 1) * step) >> 32;
+    return {std::clamp<std::int64_t>(std::min(one, other), 0, last),
+            std::min(std::clamp<std::int64_t>(std::max(one, other), 0, last) + 1, last)};
+}
+
 Width widestOfProcessor()
 {
 #if defined(__SSE2__)
@@ -759,6 +771,27 @@ void prefetch(const std::uint32_t* to, int count, Walk walk, const PixelTexture&
     static_cast<void>(walk);
     static_cast<void>(texture);
 #endif
+}
+
+bool showsNothing(const PixelTexture& texture, Walk walk, int count)
+{
+    // Across many rows, what they show takes longer to find than sampling them.
+    constexpr std::int64_t MOST_ROWS = 8;
+    if (count <= 0) {
+        return true;
+    }
+    const auto [left, right] = pixelsRead(walk.u, walk.acrossU, count, texture.width - 1);
+    const auto [top, bottom] = pixelsRead(walk.v, walk.acrossV, count, texture.height - 1);
+    if (bottom - top > MOST_ROWS) {
+        return false;
+    }
+    for (std::int64_t y = top; y <= bottom; ++y) {
+        const PixelTexture::Shown& shown = texture.shown[static_cast<std::size_t>(y)];
+        if (shown.first <= right && shown.end > left) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void sample(std::uint32_t* to, int count, Walk walk, const PixelTexture& texture, PixelShade shade,

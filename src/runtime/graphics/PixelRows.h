@@ -61,6 +61,9 @@ void stretch(std::uint32_t* to, int count, const Tap* across, const std::uint32_
 void prefetchRow(const std::uint32_t* row, int count);
 // Asks for what `sample` will read and write, ahead of it.
 void prefetch(const std::uint32_t* to, int count, Walk walk, const PixelTexture& texture);
+// Whether every sample along the walk, the texture's edges going on beyond it, mixes only pixels of nothing,
+// as along most of a turned drawing's edges. It may say no where the rows it reads show something elsewhere.
+bool showsNothing(const PixelTexture& texture, Walk walk, int count);
 // Samples the texture smoothly along the walk.
 void sample(std::uint32_t* to, int count, Walk walk, const PixelTexture& texture, PixelShade shade,
             bool replaces);
