@@ -468,6 +468,51 @@ TEST(PixelPainterTest, ALargeFramePaintedInBandsFromStretchedCopiesGivesTheSameP
     EXPECT_GT(keeping.stretchedCopies().bytes(), 0U);
 }
 
+// A copy made in the rows that an earlier copy of another picture left.
+TEST(PixelPainterTest, ACopyInKeptRowsGivesItsOwnPixels)
+{
+    std::optional<Image> before = speckled();
+    Image after = speckled();
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            after.at(x, y) = after.at(after.width() - 1 - x, after.height() - 1 - y);
+        }
+    }
+    Target kept(1200, 900);
+    Target anew(1200, 900);
+    PixelPainter keeping(4);
+    keeping.setTarget(kept.buffer());
+    PixelPainter fresh(4);
+    fresh.setTarget(anew.buffer());
+    const Rect clip{0, 0, 1200, 900};
+    const auto frame = [&](PixelPainter& painter, const Image& image) {
+        // The turned one makes the frame worth the threads.
+        painter.drawImage(image, image.rect(), image.rect(),
+                          {.transform = turned(600, 450, 90, 15), .clip = clip});
+        painter.drawImage(image, image.rect(), image.rect(),
+                          {.transform = {75.3, 0, 0, 74.1, 0.2, 10.6}, .clip = clip, .alpha = 0.8});
+        painter.finish();
+    };
+    frame(keeping, *before);
+    frame(keeping, *before);
+    const std::size_t copyBytes = keeping.stretchedCopies().bytes();
+    ASSERT_GT(copyBytes, 0U);
+    before.reset();
+    keeping.finish();
+    EXPECT_EQ(keeping.stretchedCopies().bytes(), 0U);
+    EXPECT_EQ(keeping.stretchedCopies().keptBytes(), copyBytes);
+    const Target background(1200, 900);
+    for (int painting = 0; painting < 3; ++painting) {
+        std::ranges::copy(background.pixels, kept.pixels.begin());
+        std::ranges::copy(background.pixels, anew.pixels.begin());
+        frame(keeping, after);
+        frame(fresh, after);
+        EXPECT_TRUE(kept.pixels == anew.pixels) << painting;
+    }
+    EXPECT_EQ(keeping.stretchedCopies().bytes(), copyBytes);
+    EXPECT_EQ(keeping.stretchedCopies().keptBytes(), 0U);
+}
+
 // Each stretched over half of the target.
 TEST(PixelPainterTest, StretchedCopiesKeepToTheirBudgetAndGoWithTheirTextures)
 {
@@ -518,15 +563,18 @@ TEST(PixelPainterTest, StretchedCopiesKeepToTheirBudgetAndGoWithTheirTextures)
     images[0].reset();
     frame({});
     EXPECT_EQ(copies.bytes(), (fit - 1) * copyBytes);
+    EXPECT_EQ(copies.keptBytes(), copyBytes) << "the rows of what went are kept, within the budget";
     // Unused for a while.
     for (int unused = 0; unused < 30; ++unused) {
         frame({});
     }
     EXPECT_EQ(copies.bytes(), 0U);
+    EXPECT_EQ(copies.keptBytes(), copies.budget());
 
     frame({fit});
     frame({fit});
     EXPECT_EQ(copies.bytes(), copyBytes);
+    EXPECT_EQ(copies.keptBytes(), copies.budget() - copyBytes) << "and taken by the next copy";
     // Once its first frame is over, a copy counts only the rows that were painted, and of each row only the
     // pieces from the first painted to the last.
     const int last = fit + 1;
@@ -538,9 +586,11 @@ TEST(PixelPainterTest, StretchedCopiesKeepToTheirBudgetAndGoWithTheirTextures)
     EXPECT_EQ(copies.bytes(), copyBytes + copyBytes / 4 + 10 * aPiece);
     frame({last}, 0, {150, 30, 10, 10});
     EXPECT_EQ(copies.bytes(), copyBytes + copyBytes / 4 + copyBytes / 6);
+    EXPECT_LE(copies.bytes() + copies.keptBytes(), copies.budget());
     Target larger(WIDTH + 1, HEIGHT);
     painter.setTarget(larger.buffer());
     EXPECT_EQ(copies.bytes(), 0U);
+    EXPECT_EQ(copies.keptBytes(), 0U);
     EXPECT_EQ(copies.count(), 0U);
 }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/graphics/PixelTexture.h"
 
+#include <algorithm>
 #include <bit>
 #include <functional>
 
@@ -67,7 +68,7 @@ StretchedCopy* StretchedCopies::copyFor(const PixelDraw& draw)
     if (!entry.copy && entry.firstFrame < m_frame) {
         const std::size_t bytes = static_cast<std::size_t>(key.extent.area()) * sizeof(std::uint32_t);
         if (makeRoomFor(bytes)) {
-            entry.copy = std::make_unique<StretchedCopy>(key.extent);
+            entry.copy = std::make_unique<StretchedCopy>(key.extent, m_store);
             entry.bytes = bytes;
             m_bytes += bytes;
         }
@@ -118,6 +119,7 @@ void StretchedCopies::endFrame()
             m_bytes += entry.bytes;
         }
     }
+    m_store.keepAtMost(m_budget - std::min(m_bytes, m_budget));
     ++m_frame;
 }
 
@@ -129,6 +131,7 @@ void StretchedCopies::setTargetSize(int width, int height)
     m_width = width;
     m_height = height;
     m_entries.clear();
+    m_store.keepAtMost(0);
     m_bytes = 0;
     m_budget = static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) *
                BYTES_A_PIXEL;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/graphics/CopyRowStore.h"
 #include "runtime/graphics/StretchedCopy.h"
 
 #include <cstddef>
@@ -14,7 +15,7 @@ namespace plumwick {
 // sampled again. A copy is made when a drawing comes again in a later frame with the same texture, the same
 // mapping onto the target and the same smoothness, so that what moves makes none. The copies hold at most a
 // budget of bytes; the least recently used go first, and so do those whose textures have gone and those
-// unused for a while.
+// unused for a while. The rows of copies that went are kept for the next ones, within the same budget.
 class StretchedCopies {
 public:
     // So many bytes for each pixel of the target: two screens. A copy counts all of itself in the frame that
@@ -31,6 +32,8 @@ public:
     // Of the rows made, and all of each copy made in this frame.
     std::size_t bytes() const { return m_bytes; }
     std::size_t budget() const { return m_budget; }
+    // Of the rows kept for copies to come.
+    std::size_t keptBytes() const { return m_store.bytes(); }
     std::size_t count() const { return m_entries.size(); }
 
 private:
@@ -62,6 +65,8 @@ private:
     // Frees copies not used in this frame, least recently used first, until `bytes` more fit.
     bool makeRoomFor(std::size_t bytes);
 
+    // Before the copies, which give their rows back to it as they go.
+    CopyRowStore m_store;
     std::unordered_map<Key, Entry, KeyHash> m_entries;
     std::uint64_t m_frame = 1;
     std::size_t m_bytes = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/graphics/CopyRowStore.h"
 #include "runtime/graphics/PixelDraw.h"
 #include "runtime/graphics/PixelRows.h"
 
@@ -12,18 +13,27 @@ namespace plumwick {
 
 // The pixels that an upright, stretched drawing gives the target over its extent, before its shade, worked
 // out in pieces of rows as paintings first need them. Each piece is made by whichever thread paints the band
-// that holds its row, so they need no lock.
+// that holds its row, so they need no lock. Rows take their memory from the store and give it back there.
 struct StretchedCopy {
     // Pixels of a row made at once.
     static constexpr int PIECE = 64;
 
-    explicit StretchedCopy(const PixelDraw::Box& extent)
-        : extent(extent),
+    StretchedCopy(const PixelDraw::Box& extent, CopyRowStore& store)
+        : store(store),
+          extent(extent),
           width(extent.right - extent.left),
           piecesAcross((width + PIECE - 1) / PIECE),
           rows(static_cast<std::size_t>(extent.bottom - extent.top)),
           made(static_cast<std::size_t>(extent.bottom - extent.top) * piecesAcross, false)
     {}
+    StretchedCopy(const StretchedCopy&) = delete;
+    StretchedCopy& operator=(const StretchedCopy&) = delete;
+    ~StretchedCopy()
+    {
+        for (Row& row : rows) {
+            store.give(std::move(row.memory));
+        }
+    }
 
     // The target's row `y` in the copy, from column `extent.left + firstPiece * PIECE` on, holding at least
     // the pieces up to `endPiece`. A row takes memory only from the first piece that paintings have needed to
@@ -31,16 +41,16 @@ struct StretchedCopy {
     std::uint32_t* piecesOf(int y, int firstPiece, int endPiece)
     {
         Row& row = rows[static_cast<std::size_t>(y - extent.top)];
-        if (!row.pixels || firstPiece < row.firstPiece || endPiece > row.endPiece) {
+        if (!row.memory.pixels || firstPiece < row.firstPiece || endPiece > row.endPiece) {
             widen(row, firstPiece, endPiece);
         }
-        return row.pixels.get() + static_cast<std::ptrdiff_t>(firstPiece - row.firstPiece) * PIECE;
+        return row.memory.pixels.get() + static_cast<std::ptrdiff_t>(firstPiece - row.firstPiece) * PIECE;
     }
     std::size_t madeBytes() const
     {
         std::size_t pixels = 0;
         for (const Row& row : rows) {
-            pixels += row.pixels ? pixelsBetween(row.firstPiece, row.endPiece) : 0;
+            pixels += row.memory.room;
         }
         return pixels * sizeof(std::uint32_t);
     }
@@ -52,9 +62,9 @@ struct StretchedCopy {
     }
 
     // The pixels of the pieces from `firstPiece` up to `endPiece`, the last of which may be cut by the
-    // extent.
+    // extent, in memory that may hold more.
     struct Row {
-        std::unique_ptr<std::uint32_t[]> pixels;
+        CopyRowStore::Row memory;
         int firstPiece = 0;
         int endPiece = 0;
     };
@@ -66,18 +76,21 @@ struct StretchedCopy {
     // Gives the row room for the pieces from `firstPiece` up to `endPiece` too, keeping what it holds.
     void widen(Row& row, int firstPiece, int endPiece)
     {
-        if (row.pixels) {
+        if (row.memory.pixels) {
             firstPiece = std::min(firstPiece, row.firstPiece);
             endPiece = std::max(endPiece, row.endPiece);
         }
-        auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(pixelsBetween(firstPiece, endPiece));
-        if (row.pixels) {
-            std::copy_n(row.pixels.get(), pixelsBetween(row.firstPiece, row.endPiece),
-                        pixels.get() + static_cast<std::ptrdiff_t>(row.firstPiece - firstPiece) * PIECE);
+        CopyRowStore::Row memory = store.take(pixelsBetween(firstPiece, endPiece));
+        if (row.memory.pixels) {
+            std::copy_n(row.memory.pixels.get(), pixelsBetween(row.firstPiece, row.endPiece),
+                        memory.pixels.get() +
+                            static_cast<std::ptrdiff_t>(row.firstPiece - firstPiece) * PIECE);
+            store.give(std::move(row.memory));
         }
-        row = {std::move(pixels), firstPiece, endPiece};
+        row = {std::move(memory), firstPiece, endPiece};
     }
 
+    CopyRowStore& store;
     PixelDraw::Box extent;
     int width;
     int piecesAcross;
