@@ -4,20 +4,17 @@ namespace plumwick {
 
 CopyRowStore::Row CopyRowStore::take(std::size_t pixels)
 {
-    {
-        const std::lock_guard lock(m_mutex);
-        const auto kept = m_rows.lower_bound(pixels);
-        if (kept != m_rows.end() && kept->first <= 2 * pixels) {
-            Row row{std::move(kept->second.back()), kept->first};
-            kept->second.pop_back();
-            if (kept->second.empty()) {
-                m_rows.erase(kept);
-            }
-            m_bytes -= row.room * sizeof(std::uint32_t);
-            return row;
-        }
+    const auto kept = m_rows.lower_bound(pixels);
+    if (kept == m_rows.end() || kept->first > 2 * pixels) {
+        return {std::make_unique_for_overwrite<std::uint32_t[]>(pixels), pixels};
     }
-    return {std::make_unique_for_overwrite<std::uint32_t[]>(pixels), pixels};
+    Row row{std::move(kept->second.back()), kept->first};
+    kept->second.pop_back();
+    if (kept->second.empty()) {
+        m_rows.erase(kept);
+    }
+    m_bytes -= row.room * sizeof(std::uint32_t);
+    return row;
 }
 
 void CopyRowStore::give(Row row)
@@ -25,14 +22,12 @@ void CopyRowStore::give(Row row)
     if (!row.pixels) {
         return;
     }
-    const std::lock_guard lock(m_mutex);
     m_bytes += row.room * sizeof(std::uint32_t);
     m_rows[row.room].push_back(std::move(row.pixels));
 }
 
 void CopyRowStore::keepAtMost(std::size_t bytes)
 {
-    const std::lock_guard lock(m_mutex);
     while (m_bytes > bytes) {
         const auto largest = std::prev(m_rows.end());
         largest->second.pop_back();
@@ -41,12 +36,6 @@ void CopyRowStore::keepAtMost(std::size_t bytes)
             m_rows.erase(largest);
         }
     }
-}
-
-std::size_t CopyRowStore::bytes() const
-{
-    const std::lock_guard lock(m_mutex);
-    return m_bytes;
 }
 
 } // namespace plumwick

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace plumwick {
@@ -12,7 +11,7 @@ namespace plumwick {
 // The rows of stretched copies that have gone, kept for the copies made after them. A new screen's copies
 // would otherwise take their memory anew from the system, a page at a time, in the frame that makes them,
 // once the screen before has given its freed memory back; at large sizes that alone made a frame late.
-// Rows are taken and given on the painting threads, so the store has a lock.
+// Rows are taken and given on the painter's own thread, between the paintings.
 class CopyRowStore {
 public:
     using Pixels = std::unique_ptr<std::uint32_t[]>;
@@ -30,10 +29,9 @@ public:
     // Frees kept rows, the largest first, until they hold at most `bytes`.
     void keepAtMost(std::size_t bytes);
     // Of the rows kept.
-    std::size_t bytes() const;
+    std::size_t bytes() const { return m_bytes; }
 
 private:
-    mutable std::mutex m_mutex;
     // By their room.
     std::map<std::size_t, std::vector<Pixels>> m_rows;
     std::size_t m_bytes = 0;

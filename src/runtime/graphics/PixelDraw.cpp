@@ -250,11 +250,15 @@ double PixelDraw::cost() const
     case Kind::FILL:
     case Kind::COPY:
         return area * (m_opaque && m_shade.isPlain() ? COPY_COST : BLEND_COST);
-    case Kind::STRETCH:
-        if (m_copy != nullptr) {
-            return area * (m_opaque && m_shade.isPlain() ? COPY_COST : BLEND_COST);
+    case Kind::STRETCH: {
+        const double stretching = area * (m_smooth ? STRETCH_COST : BLEND_COST);
+        if (m_copy == nullptr) {
+            return stretching;
         }
-        return area * (m_smooth ? STRETCH_COST : BLEND_COST);
+        const double copying = area * (m_opaque && m_shade.isPlain() ? COPY_COST : BLEND_COST);
+        // What of the copy is not made yet is stretched into it first; a new screen's backgrounds make many.
+        return m_copy->isMadeOver(m_bounds) ? copying : copying + stretching;
+    }
     case Kind::TURN:
         return area * TURN_COST;
     }
@@ -342,6 +346,7 @@ void PixelDraw::stretchRow(std::uint32_t* to, int y, int count, const pixelRows:
 void PixelDraw::paintFrom(StretchedCopy& copy)
 {
     m_copy = &copy;
+    copy.reserve(m_bounds);
     if (copy.columns.empty()) {
         tapsOf(copy.columns, copy.extent.left, copy.extent.right, m_toSource.a, m_toSource.tx,
                m_texture->width, m_smooth);
@@ -358,13 +363,13 @@ void PixelDraw::copyStretched(const PixelBuffer& target, const Box& box) const
     const int firstPiece = (box.left - copy.extent.left) / StretchedCopy::PIECE;
     const int endPiece = (box.right - copy.extent.left + StretchedCopy::PIECE - 1) / StretchedCopy::PIECE;
     const int fromPieces = box.left - copy.extent.left - firstPiece * StretchedCopy::PIECE;
-    std::uint32_t* pieces = copy.piecesOf(box.top, firstPiece, endPiece);
+    std::uint32_t* pieces = copy.piecesOf(box.top, firstPiece);
     for (int y = box.top; y < box.bottom; ++y) {
         // Each row of a copy lies apart from the next, and a box takes little of it: the cache does not
         // foresee the next row, so it is asked for.
         std::uint32_t* next = nullptr;
         if (y + 1 < box.bottom) {
-            next = copy.piecesOf(y + 1, firstPiece, endPiece);
+            next = copy.piecesOf(y + 1, firstPiece);
             pixelRows::prefetchRow(next + fromPieces, count);
             pixelRows::prefetchRow(target.row(y + 1) + box.left, count);
         }

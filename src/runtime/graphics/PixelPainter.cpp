@@ -4,6 +4,7 @@
 #include "runtime/graphics/PixelTexture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace plumwick {
 namespace {
@@ -11,6 +12,10 @@ namespace {
 // Below this, in nanoseconds of painting, a frame is quick enough on one thread. Threads on cores that share
 // their caches take longer between them than one alone, and that counts against a screen left alone.
 constexpr double WORTH_THREADS = 8e6;
+// A frame worth threads has at least so many, and one more for each so many nanoseconds of painting beyond,
+// so that the largest, such as a new screen's first frames at the largest sizes, stay within a frame's time.
+constexpr std::size_t FEWEST_THREADS = 4;
+constexpr double COST_A_THREAD = 4e6;
 // More bands than threads, so that a thread that is done early takes another.
 constexpr int BANDS_A_THREAD = 2;
 
@@ -65,9 +70,15 @@ void PixelPainter::add(std::optional<PixelDraw> draw)
     }
 }
 
+std::size_t PixelPainter::threadsFor(double cost) const
+{
+    const auto wanted = static_cast<std::size_t>(std::ceil(cost / COST_A_THREAD));
+    return std::min({std::max(wanted, FEWEST_THREADS), m_threads, coreCount()});
+}
+
 void PixelPainter::finish()
 {
-    const std::size_t threads = std::min(m_threads, coreCount());
+    const std::size_t threads = threadsFor(m_cost);
     if (m_cost < WORTH_THREADS || threads < 2 || m_target.empty()) {
         for (const PixelDraw& draw : m_draws) {
             draw.paint(m_target, targetBox());

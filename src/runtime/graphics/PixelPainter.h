@@ -10,13 +10,13 @@
 namespace plumwick {
 
 // Paints with the processor into rows of 32-bit pixels, such as a window's own. It takes down what is drawn,
-// and paints it all in `finish`: a large frame in bands of the target, side by side on a few cores, a small
-// one at once on this thread. It keeps no canvases, since its target keeps its pixels anyway, but it keeps
-// copies of pictures that it stretched the same way in earlier frames.
+// and paints it all in `finish`: a large frame in bands of the target, side by side on a few cores (more,
+// the larger it is), a small one at once on this thread. It keeps no canvases, since its target keeps its
+// pixels anyway, but it keeps copies of pictures that it stretched the same way in earlier frames.
 class PixelPainter : public Painter {
 public:
     // At most so many threads paint a frame.
-    explicit PixelPainter(std::size_t threads = 4) : m_threads(threads) {}
+    explicit PixelPainter(std::size_t threads = 8) : m_threads(threads) {}
 
     // It must hold until `finish`. A target of another size gives up the stretched copies.
     void setTarget(const PixelBuffer& target);
@@ -35,6 +35,8 @@ public:
 
 private:
     void add(std::optional<PixelDraw> draw);
+    // How many threads paint a frame of that cost, if it is worth more than one.
+    std::size_t threadsFor(double cost) const;
     PixelDraw::Box targetBox() const { return {0, 0, m_target.width, m_target.height}; }
 
     std::size_t m_threads;

@@ -4,56 +4,40 @@
 #include "runtime/graphics/PixelDraw.h"
 #include "runtime/graphics/PixelRows.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace plumwick {
 
 // The pixels that an upright, stretched drawing gives the target over its extent, before its shade, worked
-// out in pieces of rows as paintings first need them. Each piece is made by whichever thread paints the band
-// that holds its row, so they need no lock. Rows take their memory from the store and give it back there.
+// out in pieces of rows as paintings first need them. The rows take their memory from the store, on the
+// painter's own thread, before the frame is painted; each piece is then made by whichever thread paints the
+// band that holds its row, so that painting takes no lock and does not wait on the heap.
 struct StretchedCopy {
     // Pixels of a row made at once.
     static constexpr int PIECE = 64;
 
-    StretchedCopy(const PixelDraw::Box& extent, CopyRowStore& store)
-        : store(store),
-          extent(extent),
-          width(extent.right - extent.left),
-          piecesAcross((width + PIECE - 1) / PIECE),
-          rows(static_cast<std::size_t>(extent.bottom - extent.top)),
-          made(static_cast<std::size_t>(extent.bottom - extent.top) * piecesAcross, false)
-    {}
+    StretchedCopy(const PixelDraw::Box& extent, CopyRowStore& store);
     StretchedCopy(const StretchedCopy&) = delete;
     StretchedCopy& operator=(const StretchedCopy&) = delete;
-    ~StretchedCopy()
-    {
-        for (Row& row : rows) {
-            store.give(std::move(row.memory));
-        }
-    }
+    ~StretchedCopy();
 
-    // The target's row `y` in the copy, from column `extent.left + firstPiece * PIECE` on, holding at least
-    // the pieces up to `endPiece`. A row takes memory only from the first piece that paintings have needed to
-    // the last, so that a copy of which only a little is painted takes little.
-    std::uint32_t* piecesOf(int y, int firstPiece, int endPiece)
+    // Gives the rows of `box`, which lies within the extent, memory for the pieces that hold its pixels. A
+    // row takes memory only from the first piece that paintings have needed to the last, so that a copy of
+    // which only a little is painted takes little.
+    void reserve(const PixelDraw::Box& box);
+    // The target's row `y` in the copy, from column `extent.left + firstPiece * PIECE` on, up to the pieces
+    // reserved.
+    std::uint32_t* piecesOf(int y, int firstPiece)
     {
         Row& row = rows[static_cast<std::size_t>(y - extent.top)];
-        if (!row.memory.pixels || firstPiece < row.firstPiece || endPiece > row.endPiece) {
-            widen(row, firstPiece, endPiece);
-        }
         return row.memory.pixels.get() + static_cast<std::ptrdiff_t>(firstPiece - row.firstPiece) * PIECE;
     }
-    std::size_t madeBytes() const
-    {
-        std::size_t pixels = 0;
-        for (const Row& row : rows) {
-            pixels += row.memory.room;
-        }
-        return pixels * sizeof(std::uint32_t);
-    }
+    // Of the rows' memory.
+    std::size_t madeBytes() const;
+    // Whether every piece that holds a pixel of `box`, which lies within the extent, is made.
+    bool isMadeOver(const PixelDraw::Box& box) const;
 
     // Whether the piece from column `extent.left + piece * PIECE` of the target's row `y` is made.
     std::uint8_t& madeAt(int y, int piece)
@@ -69,26 +53,9 @@ struct StretchedCopy {
         int endPiece = 0;
     };
 
-    std::size_t pixelsBetween(int firstPiece, int endPiece) const
-    {
-        return static_cast<std::size_t>(std::min(endPiece * PIECE, width) - firstPiece * PIECE);
-    }
+    std::size_t pixelsBetween(int firstPiece, int endPiece) const;
     // Gives the row room for the pieces from `firstPiece` up to `endPiece` too, keeping what it holds.
-    void widen(Row& row, int firstPiece, int endPiece)
-    {
-        if (row.memory.pixels) {
-            firstPiece = std::min(firstPiece, row.firstPiece);
-            endPiece = std::max(endPiece, row.endPiece);
-        }
-        CopyRowStore::Row memory = store.take(pixelsBetween(firstPiece, endPiece));
-        if (row.memory.pixels) {
-            std::copy_n(row.memory.pixels.get(), pixelsBetween(row.firstPiece, row.endPiece),
-                        memory.pixels.get() +
-                            static_cast<std::ptrdiff_t>(row.firstPiece - firstPiece) * PIECE);
-            store.give(std::move(row.memory));
-        }
-        row = {std::move(memory), firstPiece, endPiece};
-    }
+    void widen(Row& row, int firstPiece, int endPiece);
 
     CopyRowStore& store;
     PixelDraw::Box extent;
