@@ -17,6 +17,7 @@
 #include "client/display/map/CMapView.h"
 #include "client/display/map/ChapterTransition.h"
 #include "client/display/popup/CPopupDailyBonus.h"
+#include "client/display/popup/CPopupEnd.h"
 #include "client/event/EventClient.h"
 #include "client/sound/CAudioManagerClient.h"
 #include "client/tuto/CTutoManager.h"
@@ -108,8 +109,8 @@ void CCtrlMap::prepare(Callback<> ready)
     m_preparation = CLayerManager::getInstance().prepare(arrivals, std::move(ready));
 }
 
-// The dialogues of the tutorials that `show` and `checkDialIntro` will play, and the daily bonus that the
-// latter will open, as they stand now.
+// The dialogues of the tutorials that `show` and `checkDialIntro` will play, the daily bonus that the latter
+// will open and the popup that the last chapter's zeppelin opens, as they stand now.
 void CCtrlMap::readyGreetings()
 {
     m_greetings.clear();
@@ -130,6 +131,11 @@ void CCtrlMap::readyGreetings()
     }
     if (!player.showPopupDailyBonus && player.canHarvestDailyBonus()) {
         m_greetings.add(CPopupDailyBonus::CLIP, {CPopupDailyBonus::ACTIVATION_FRAME}, Constants::LAYER_POPUP);
+    }
+    // The last chapter won: the zeppelin that comes for the player tells of the next one.
+    if (CRewardManager::getInstance().showZeppelin && m_view->isLastChapter()) {
+        m_greetings.add(CPopupEnd::CLIP, {CPopupEnd::ACTIVATION_FRAME}, Constants::LAYER_POPUP,
+                        &CPopupEnd::letter);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/display/CLayerManager.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -14,9 +15,10 @@ namespace plumwick {
 // own clip when it opens, from the same pictures, which these copies keep until they are cleared.
 class ReadiedClips {
 public:
-    // A copy of the clip stopped at each of the frames, as it will show on the layer. A clip that no movie
-    // has is left out: what would open it reports that.
-    void add(std::string_view linkageName, std::initializer_list<int> frames, std::string_view layerName);
+    // A copy of the clip stopped at each of the frames, as it will show on the layer, with the texts that
+    // `letter` sets, if any. A clip that no movie has is left out: what would open it reports that.
+    void add(std::string_view linkageName, std::initializer_list<int> frames, std::string_view layerName,
+             const std::function<void(const Clip&)>& letter = {});
     void clear() { m_arrivals.clear(); }
 
     const std::vector<CLayerManager::Arrival>& arrivals() const { return m_arrivals; }

@@ -59,6 +59,8 @@ public:
     void showAnimZeppelin();
     // Asks for what lies beyond this chapter: nothing yet, the barrier, or the next chapter.
     void onClickZeppelin();
+    // Whether no chapter comes after this one yet.
+    bool isLastChapter() const;
 
 private:
     // Building.
@@ -77,7 +79,6 @@ private:
     // The player.
     void addAvatar(const DisplayObject& slot);
     void updateAvatar();
-    bool isLastChapter() const;
     bool isWaitingForNextChapter() const;
     bool playerStandsAtBarrier() const;
 

@@ -6,21 +6,20 @@
 #include "runtime/display/Clip.h"
 
 namespace plumwick {
-namespace {
-
-constexpr int ACTIVATION_FRAME = 32;
-
-} // namespace
 
 CPopupEnd::CPopupEnd() : CPopupView(EventClient::POPUP_END_VIEW_FINISHED) {}
 
 void CPopupEnd::init()
 {
-    createClip("POPUP_END", ACTIVATION_FRAME);
+    createClip(CLIP, ACTIVATION_FRAME);
     addCloseButton(Closing::BY_OWNER);
     addCloseButton(Closing::BY_OWNER, "end_graph.bt_valid");
+    letter(clip());
+}
 
-    const Clip& graph = clip().clip("end_graph");
+void CPopupEnd::letter(const Clip& clip)
+{
+    const Clip& graph = clip.clip("end_graph");
     CToolsClient::setLabel(graph.button("bt_valid"), "COMMON_OK");
     CToolsClient::setText(graph.text("txt"), "BARRIER_TITLE");
     CToolsClient::setText(graph.text("txt_2"), "BARRIER_FINAL_TEXT");
