@@ -360,8 +360,8 @@ void PixelDraw::copyStretched(const PixelBuffer& target, const Box& box) const
     StretchedCopy& copy = *m_copy;
     const bool replaces = m_opaque && m_shade.isPlain();
     const int count = box.right - box.left;
-    const int firstPiece = (box.left - copy.extent.left) / StretchedCopy::PIECE;
-    const int endPiece = (box.right - copy.extent.left + StretchedCopy::PIECE - 1) / StretchedCopy::PIECE;
+    const int firstPiece = copy.pieceAt(box.left);
+    const int endPiece = copy.endPieceAt(box.right);
     const int fromPieces = box.left - copy.extent.left - firstPiece * StretchedCopy::PIECE;
     std::uint32_t* pieces = copy.piecesOf(box.top, firstPiece);
     for (int y = box.top; y < box.bottom; ++y) {

@@ -22,6 +22,11 @@ public:
     // makes it, and where the art is stretched the title menu's sky and land are nearly two screens together.
     static constexpr std::size_t BYTES_A_PIXEL = 8;
 
+    StretchedCopies() = default;
+    // The copies lend their rows to the store that this holds, so it stays where it is.
+    StretchedCopies(const StretchedCopies&) = delete;
+    StretchedCopies& operator=(const StretchedCopies&) = delete;
+
     // The copy to paint the drawing from, or nothing yet. It stays until `endFrame`.
     StretchedCopy* copyFor(const PixelDraw& draw);
     // After a frame has been painted.

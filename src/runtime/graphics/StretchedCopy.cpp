@@ -3,19 +3,6 @@
 #include <algorithm>
 
 namespace plumwick {
-namespace {
-
-int firstPieceOf(const PixelDraw::Box& box, const PixelDraw::Box& extent)
-{
-    return (box.left - extent.left) / StretchedCopy::PIECE;
-}
-
-int endPieceOf(const PixelDraw::Box& box, const PixelDraw::Box& extent)
-{
-    return (box.right - extent.left + StretchedCopy::PIECE - 1) / StretchedCopy::PIECE;
-}
-
-} // namespace
 
 StretchedCopy::StretchedCopy(const PixelDraw::Box& extent, CopyRowStore& store)
     : store(store),
@@ -35,8 +22,8 @@ StretchedCopy::~StretchedCopy()
 
 void StretchedCopy::reserve(const PixelDraw::Box& box)
 {
-    const int firstPiece = firstPieceOf(box, extent);
-    const int endPiece = endPieceOf(box, extent);
+    const int firstPiece = pieceAt(box.left);
+    const int endPiece = endPieceAt(box.right);
     for (int y = box.top; y < box.bottom; ++y) {
         Row& row = rows[static_cast<std::size_t>(y - extent.top)];
         if (!row.memory.pixels || firstPiece < row.firstPiece || endPiece > row.endPiece) {
@@ -56,8 +43,8 @@ std::size_t StretchedCopy::madeBytes() const
 
 bool StretchedCopy::isMadeOver(const PixelDraw::Box& box) const
 {
-    const int firstPiece = firstPieceOf(box, extent);
-    const int endPiece = endPieceOf(box, extent);
+    const int firstPiece = pieceAt(box.left);
+    const int endPiece = endPieceAt(box.right);
     for (int y = box.top; y < box.bottom; ++y) {
         const auto row = made.begin() + static_cast<std::ptrdiff_t>(y - extent.top) * piecesAcross;
         if (std::find(row + firstPiece, row + endPiece, 0) != row + endPiece) {

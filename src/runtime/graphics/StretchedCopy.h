@@ -34,6 +34,10 @@ struct StretchedCopy {
         Row& row = rows[static_cast<std::size_t>(y - extent.top)];
         return row.memory.pixels.get() + static_cast<std::ptrdiff_t>(firstPiece - row.firstPiece) * PIECE;
     }
+    // The piece that holds the target's column `x`, and the first piece after those that hold the columns
+    // before `right`.
+    int pieceAt(int x) const { return (x - extent.left) / PIECE; }
+    int endPieceAt(int right) const { return (right - extent.left + PIECE - 1) / PIECE; }
     // Of the rows' memory.
     std::size_t madeBytes() const;
     // Whether every piece that holds a pixel of `box`, which lies within the extent, is made.
