@@ -52,5 +52,31 @@ TEST_F(FirstFramesTest, TheMapAndTheBoardComeWithTheirPicturesDecoded)
     EXPECT_THAT(late, testing::IsEmpty());
 }
 
+// The popup zooms in as it opens, so that at this size its first frames draw some pictures at a smaller copy
+// than the rest of its opening.
+TEST_F(FirstFramesTest, TheLastChaptersPopupOpensWithItsPicturesDecodedAtEverySizeItDrawsThem)
+{
+    launchAfterWinning(89);
+    openMap();
+    const Rect screen{0, 0, 1080, 1440};
+    int framesOpen = 0;
+    std::size_t late = 0;
+    game->setFrameWatcher([&] {
+        if (const DisplayObject* popup = find("POPUP_END");
+            popup != nullptr && framesOpen < ENTRANCE_FRAMES) {
+            ++framesOpen;
+            late += picturesToDecode(*popup, popup->stageTransform(), screen).size();
+        }
+        game->paint();
+    });
+    CampaignPlayer player{game};
+    player.winLevel(90);
+    player.passUntil([&] { return framesOpen > 0; }, "the coming-soon popup");
+    await("POPUP_END");
+    game->setFrameWatcher({});
+    EXPECT_GT(framesOpen, 1);
+    EXPECT_EQ(late, 0);
+}
+
 } // namespace
 } // namespace plumwick

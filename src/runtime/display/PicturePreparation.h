@@ -20,15 +20,18 @@ struct PictureNeed {
 
     // About the pixels it will have.
     double pixels() const;
+    // Whether both want the same copy of the same picture.
+    bool isOfSameCopy(const PictureNeed& other) const;
 };
 
-// The pictures that drawing the object through `transform` and inside `screen` would decode first, each
-// listed once so that no two threads share one. Any second size of one is made when it is drawn.
+// The pictures that drawing the object through `transform` and inside `screen` would decode first, at every
+// size that the motions over them will draw them: a popup that zooms in as it opens draws some at two sizes.
+// Each size is listed once, so a picture may be listed twice.
 std::vector<PictureNeed> picturesToDecode(const DisplayObject& object, const Matrix& transform,
                                           const Rect& screen);
 
 // Decodes them on all cores at once, and returns when all are done, so nothing else ever sees a second
-// thread.
+// thread. Each picture must be listed once, since decoding it changes it.
 void decodeInParallel(const std::vector<PictureNeed>& needs);
 
 // Run by the stage before each drawing. It first gives the screens being readied off the stage their turn

@@ -160,7 +160,8 @@ void ScreenPreparation::startDecoding()
         const Brush brush = brushFor(part, drawing);
         const Matrix transform = brush.transform * part.object->transform();
         for (const PictureNeed& need : picturesToDecode(*part.object, transform, brush.clip)) {
-            if (std::ranges::find(*m_needs, need.picture, &PictureNeed::picture) == m_needs->end()) {
+            if (std::ranges::none_of(*m_needs,
+                                     [&](const PictureNeed& listed) { return listed.isOfSameCopy(need); })) {
                 m_needs->push_back(need);
             }
         }

@@ -56,8 +56,10 @@ public:
     static int round() { return m_round; }
     static void beginRound() { *m_round += 1; }
 
-private:
+    // Which copy serves that density: 0 the full one, and each next one half of the one before.
     int levelFor(double density) const;
+
+private:
     const Image& withPixels(int level) const;
     void install(int level, Image made) const;
     bool canRemake(int level) const { return m_source || level > 0; }
