@@ -95,6 +95,26 @@ TEST_P(RendererTest, TheScreenAndASnapshotShowTextButtonMaskRotationAndFilters)
     }
 }
 
+// The pieces of a sliced panel meet at half pixels wherever the panel does. What lies over one cuts it into
+// parts, each clipped, and the column where it meets the next must still be covered by one of the two.
+TEST_P(RendererTest, DrawingsThatMeetAtAHalfPixelLeaveNoCrackWhereSomethingAboveCutsThem)
+{
+    show(R"(<clip name="MAIN">
+        <box width="400" height="400" colour="#000000"/>
+        <box x="0.5" y="0.5" width="100" height="300" colour="#ffffff"/>
+        <box x="100.5" y="0.5" width="100" height="300" colour="#ffffff"/>
+        <box x="0.5" y="100.5" width="100" height="300" colour="#ffffff"/>
+        <box x="140" y="100" width="60" height="60" colour="#ff0000"/>
+        <box x="40" y="200" width="40" height="40" colour="#ff0000"/></clip>)");
+    const Image screen = game->screenshot();
+    for (const int y : {50, 130, 220}) {
+        for (const int x : {100, 99}) {
+            EXPECT_EQ(colourAt(screen, x, y), 0xFFFFFFU) << "at " << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(colourAt(screen, 100, 100), 0xFFFFFFU);
+}
+
 // Each change is painted as the window program paints it, only where it changed, and compared with the stage
 // drawn anew. Whatever the cache missed would show as a difference.
 TEST_P(RendererTest, ACachedContainerPaintsEveryKindOfChangeAsDrawingAllWould)

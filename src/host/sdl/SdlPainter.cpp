@@ -30,11 +30,13 @@ SDL_Color colourOf(const Brush& brush, bool premultiplied)
     return {channel(0), channel(1), channel(2), static_cast<Uint8>(std::lround(255 * brush.alpha))};
 }
 
+// The pixels whose centres lie inside, as those that the card fills for an area: a drawing that a clip cuts
+// where it meets another at a half pixel still covers its side of the seam.
 SDL_Rect toPixels(const Rect& rect)
 {
-    const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
-    return {whole(rect.x), whole(rect.y), whole(rect.right()) - whole(rect.x),
-            whole(rect.bottom()) - whole(rect.y)};
+    const int left = firstPixelFrom(rect.x);
+    const int top = firstPixelFrom(rect.y);
+    return {left, top, firstPixelFrom(rect.right()) - left, firstPixelFrom(rect.bottom()) - top};
 }
 
 // `texture` is the part of the texture to show, from 0 to 1.

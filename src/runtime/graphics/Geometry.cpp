@@ -7,12 +7,21 @@
 namespace plumwick {
 namespace {
 
+constexpr double EDGE_TOLERANCE = 1e-7;
+constexpr double FARTHEST_PIXEL = 1 << 30;
+
 Rect fromEdges(double left, double top, double right, double bottom)
 {
     return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
 }
 
 } // namespace
+
+int firstPixelFrom(double edge)
+{
+    return static_cast<int>(
+        std::clamp(std::ceil(edge - 0.5 - EDGE_TOLERANCE), -FARTHEST_PIXEL, FARTHEST_PIXEL));
+}
 
 Rect Rect::united(const Rect& other) const
 {

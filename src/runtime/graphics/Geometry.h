@@ -82,6 +82,12 @@ struct Matrix {
     bool operator==(const Matrix&) const = default;
 };
 
+// The first whole pixel whose centre lies at or after the edge, as a graphics card counts them: an area or a
+// clip from that edge covers the pixels from there, so two that meet at a half pixel share none and leave
+// none between them. An edge this close to a pixel's centre counts as lying on it, so that the same edge
+// worked out in two ways covers the same pixels.
+int firstPixelFrom(double edge);
+
 // Where an object stands in its parent, and how solid it is.
 struct Pose {
     double x = 0;

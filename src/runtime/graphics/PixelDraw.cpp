@@ -14,9 +14,6 @@
 namespace plumwick {
 namespace {
 
-// An edge that lies this close to a pixel's centre counts as lying on it, so that the same edge computed in
-// two ways covers the same pixels.
-constexpr double EDGE_TOLERANCE = 1e-7;
 constexpr double STRAIGHT_TOLERANCE = 1e-10;
 constexpr double UNSTRETCHED_TOLERANCE = 1e-6;
 constexpr double FIXED_ONE = 4294967296.0;
@@ -36,12 +33,6 @@ constexpr int LONG_EDGE = 4;
 int clampedToInt(double value)
 {
     return static_cast<int>(std::clamp(value, -FARTHEST_PIXEL, FARTHEST_PIXEL));
-}
-
-// The first whole pixel whose centre lies at or after `edge`.
-int firstPixelFrom(double edge)
-{
-    return clampedToInt(std::ceil(edge - 0.5 - EDGE_TOLERANCE));
 }
 
 PixelDraw::Box boxOf(const Rect& rect)
@@ -183,8 +174,8 @@ std::optional<PixelDraw> PixelDraw::ofImage(const PixelTexture& texture, const R
     draw.m_smooth = brush.smooth && !unstretched;
     if (copies) {
         // The same rounding as the edges', so that the first pixel covered shows the first of the source.
-        draw.m_offsetX = clampedToInt(std::ceil(placing.tx - 0.5 - EDGE_TOLERANCE));
-        draw.m_offsetY = clampedToInt(std::ceil(placing.ty - 0.5 - EDGE_TOLERANCE));
+        draw.m_offsetX = firstPixelFrom(placing.tx);
+        draw.m_offsetY = firstPixelFrom(placing.ty);
         draw.m_bounds =
             draw.m_bounds.intersected({draw.m_offsetX, draw.m_offsetY, draw.m_offsetX + texture.width,
                                        draw.m_offsetY + texture.height});
