@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -31,6 +32,21 @@ protected:
             }
         }
         return layers;
+    }
+
+    // The shots, bursts and smoke on a board, and the clips of its walls and bombs.
+    static void forEachEffect(const DisplayObject& object,
+                              const std::function<void(const DisplayObject&)>& visit)
+    {
+        const std::string_view symbol = object.symbol();
+        if (symbol.starts_with("FX_RAINBOW_CANNON_") || symbol.starts_with("FX_EXPLOSION") ||
+            symbol == "TILE_WALL" || symbol == "TILE_BOMB_BOTTOM") {
+            visit(object);
+        } else if (const auto* container = dynamic_cast<const Container*>(&object)) {
+            for (const auto& child : container->children()) {
+                forEachEffect(*child, visit);
+            }
+        }
     }
 
 private:
@@ -76,6 +92,34 @@ TEST_F(FirstFramesTest, TheLastChaptersPopupOpensWithItsPicturesDecodedAtEverySi
     game->setFrameWatcher({});
     EXPECT_GT(framesOpen, 1);
     EXPECT_EQ(late, 0);
+}
+
+// Level 9's cannon shoots at a wall, and level 46's bombs sound their alarms. A shot's landing swells to
+// twice a tile and more, the largest pictures that a board brings in the middle of a play.
+TEST_F(FirstFramesTest, ABoardsEffectsPlayWithTheirPicturesDecoded)
+{
+    for (const int story : {9, 46}) {
+        SCOPED_TRACE(story);
+        launchAfterWinning(story - 1);
+        std::set<std::string> shown;
+        std::set<std::string> late;
+        game->setFrameWatcher([&] {
+            if (const DisplayObject* board = find("GAME")) {
+                forEachEffect(*board, [&](const DisplayObject& effect) {
+                    shown.emplace(effect.symbol());
+                    if (!picturesToDecode(effect, effect.stageTransform(), {0, 0, 1080, 1440}).empty()) {
+                        late.emplace(effect.symbol());
+                    }
+                });
+            }
+            game->paint();
+        });
+        CampaignPlayer player{game};
+        player.winLevel(story);
+        game->setFrameWatcher({});
+        EXPECT_THAT(shown, testing::Contains(story == 9 ? "FX_RAINBOW_CANNON_3" : "TILE_BOMB_BOTTOM"));
+        EXPECT_THAT(late, testing::IsEmpty());
+    }
 }
 
 } // namespace

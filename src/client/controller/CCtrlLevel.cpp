@@ -24,6 +24,10 @@
 #include "framework/events/CEventManager.h"
 #include "framework/tools/CWaiter.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace plumwick {
 namespace {
 
@@ -96,16 +100,24 @@ void CCtrlLevel::build(const CLevelData& levelData, const CSolutionData& solData
     CAudioManagerClient::prepareMusic(m_levelDesc->sound);
     m_winCard = makeOwned<CWinView>();
     m_winCard->init(*m_levelDesc);
-    m_preparation = CLayerManager::getInstance().prepare(
-        {{m_view, Constants::LAYER_GAME}, {m_winCard->standReady(), Constants::LAYER_POPUP}},
-        {this, [this] {
-             if (const auto then = std::exchange(m_afterPreparation, {})) {
-                 then();
-             }
-         }});
+    prepare();
 
     clearForcedOutcome();
     CWaiter::after(TIP_READING_TIME, {this, [this] { m_stepManager.start({this, [this] { endGame(); }}); }});
+}
+
+void CCtrlLevel::prepare()
+{
+    std::vector<CLayerManager::Arrival> arrivals{{m_view, Constants::LAYER_GAME},
+                                                 {m_winCard->standReady(), Constants::LAYER_POPUP}};
+    m_view->readyEffects(m_effects, Constants::LAYER_GAME);
+    std::ranges::copy(m_effects.arrivals(), std::back_inserter(arrivals));
+    const auto ready = [this] {
+        if (const auto then = std::exchange(m_afterPreparation, {})) {
+            then();
+        }
+    };
+    m_preparation = CLayerManager::getInstance().prepare(arrivals, {this, ready});
 }
 
 void CCtrlLevel::nextStep()
@@ -136,6 +148,7 @@ void CCtrlLevel::dispose()
     m_loader.reset();
     m_preparation.reset();
     m_afterPreparation = {};
+    m_effects.clear();
     m_tutorial.reset();
     disposeAndDrop(m_winCard);
     disposeAndDrop(m_gameplay);

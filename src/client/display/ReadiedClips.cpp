@@ -3,11 +3,46 @@
 #include "framework/resources/CResourceManager.h"
 #include "runtime/display/Clip.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace plumwick {
+namespace {
 
-void ReadiedClips::add(std::string_view linkageName, std::initializer_list<int> frames,
+// The most frames of the clip and of any clip inside it.
+int longestIn(const DisplayObject& object)
+{
+    const auto* container = dynamic_cast<const Container*>(&object);
+    if (container == nullptr) {
+        return 1;
+    }
+    const auto* clip = dynamic_cast<const Clip*>(container);
+    int longest = clip != nullptr ? clip->frameCount() : 1;
+    for (const auto& child : container->children()) {
+        longest = std::max(longest, longestIn(*child));
+    }
+    return longest;
+}
+
+// Stops the clip, and then each clip that it shows at that frame, at the frame, counting a shorter clip round
+// again from its first: so the frames of a clip inside a shorter one are shown too.
+void stopAllAt(DisplayObject& object, int frame)
+{
+    auto* container = dynamic_cast<Container*>(&object);
+    if (container == nullptr) {
+        return;
+    }
+    if (auto* clip = dynamic_cast<Clip*>(container)) {
+        clip->stopAt((frame - 1) % std::max(clip->frameCount(), 1) + 1);
+    }
+    for (const auto& child : container->children()) {
+        stopAllAt(*child, frame);
+    }
+}
+
+} // namespace
+
+void ReadiedClips::add(std::string_view linkageName, const std::vector<int>& frames,
                        std::string_view layerName, const std::function<void(const Clip&)>& letter)
 {
     for (const int frame : frames) {
@@ -21,6 +56,25 @@ void ReadiedClips::add(std::string_view linkageName, std::initializer_list<int> 
         } catch (const std::runtime_error&) {
             return;
         }
+    }
+}
+
+void ReadiedClips::addEveryFrame(const std::function<Ref<Clip>()>& make, std::string_view layerName,
+                                 const Matrix& within)
+{
+    try {
+        const int frames = longestIn(*make());
+        for (int frame = 1; frame <= frames; ++frame) {
+            const Ref<Container> holder = makeRef<Container>();
+            holder->setPosition(within.tx, within.ty);
+            holder->setScale(within.magnification());
+            Ref<Clip> clip = make();
+            holder->addChild(clip);
+            stopAllAt(*clip, frame);
+            m_arrivals.push_back({holder, layerName});
+        }
+    } catch (const std::runtime_error&) {
+        return;
     }
 }
 

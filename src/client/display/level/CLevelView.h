@@ -9,6 +9,8 @@
 
 namespace plumwick {
 
+class ReadiedClips;
+
 class CGuiGame;
 class CLevelDescClient;
 class PathDrawing;
@@ -53,6 +55,9 @@ public:
 
     // Effects.
 
+    // Copies of the effects that the board's tiles may play as they leave play, where they will play, for the
+    // level's readying to decode their pictures. Built off the stage, which `layerName` will hold it in.
+    void readyEffects(ReadiedClips& effects, std::string_view layerName) const;
     // Brings a tile above the others.
     void raise(CTileView& tile);
     void pauseAnim();
@@ -92,6 +97,7 @@ public:
     CTileView* currentTileSelected_2 = nullptr;
 
 private:
+    void readyShot(const Cannon& cannon, ReadiedClips& effects, std::string_view layerName) const;
     void addBackground(const CLevelDescClient& levelDesc);
     void addFrame(int story);
     void addTiles();

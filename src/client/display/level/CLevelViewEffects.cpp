@@ -1,4 +1,5 @@
 // The effects that the rules and the level controller ask of the board.
+#include "client/display/ReadiedClips.h"
 #include "client/display/level/BoardClips.h"
 #include "client/display/level/CLevelView.h"
 #include "client/display/level/LevelText.h"
@@ -10,15 +11,57 @@
 #include "runtime/Application.h"
 #include "runtime/display/Stage.h"
 
+#include <algorithm>
+
 namespace plumwick {
 namespace {
 
 constexpr std::string_view SHOT_SOUND = "sfx_ig_rainbow";
+constexpr std::string_view CANNON_SHOT = "FX_RAINBOW_CANNON_";
 constexpr Point NO_MATCH_PLACE{350, 500};
 // The frame of the solution's curtain at which the board is set up afresh.
 constexpr int CURTAIN_CLOSED_FRAME = 40;
 
 } // namespace
+
+void CLevelView::readyEffects(ReadiedClips& effects, std::string_view layerName) const
+{
+    const auto firstWhere = [&](auto isOfKind) {
+        const auto found = std::ranges::find_if(m_tiles, [&](const auto& tile) { return isOfKind(*tile); });
+        return found != m_tiles.end() ? found->get() : nullptr;
+    };
+    // Each of these swells to twice a tile and more in the middle of a play, from pictures that nothing has
+    // drawn before: a shot's landing decoded 14 ms of them at 1536 × 2048. A bomb's alarm and a wall's
+    // crumbling are the later frames of its own clip.
+    if (const CTileView* bomb = firstWhere([](const CTileView& tile) { return tile.isBomb; })) {
+        effects.addEveryFrame([] { return createEffect(CTileView::BURST); }, layerName,
+                              bomb->stageTransform());
+        effects.addEveryFrame([] { return createEffect(CTileView::BOMB_RIM); }, layerName,
+                              bomb->stageTransform());
+    }
+    const CTileView* wall = firstWhere([](const CTileView& tile) { return tile.isWall; });
+    if (wall != nullptr) {
+        effects.addEveryFrame([] { return createEffect(CTileView::WALL); }, layerName,
+                              wall->stageTransform());
+    }
+    const CTileView* cannon = firstWhere([](const CTileView& tile) { return tile.cannon().has_value(); });
+    if (cannon != nullptr || wall != nullptr) {
+        effects.addEveryFrame([] { return createEffect(CTileView::SMOKE); }, layerName,
+                              contTiles().stageTransform());
+    }
+    if (cannon != nullptr) {
+        readyShot(*cannon->cannon(), effects, layerName);
+    }
+}
+
+// Its first shot, which looks as any other but for its length.
+void CLevelView::readyShot(const Cannon& cannon, ReadiedClips& effects, std::string_view layerName) const
+{
+    if (const std::optional<Cell> target = findShotTarget(m_tiles.cells(), cannon)) {
+        effects.addEveryFrame([&] { return createLineEffect(CANNON_SHOT, cannon.cell, *target); }, layerName,
+                              contTiles().stageTransform());
+    }
+}
 
 void CLevelView::pauseAnim()
 {
@@ -53,7 +96,7 @@ void CLevelView::fxCannonBetweenTwoTiles(CTileView& cannon, CTileView& target, C
 {
     CAudioManagerClient::playSFX(SHOT_SOUND);
 
-    const Ref<Clip> shot = createLineEffect("FX_RAINBOW_CANNON_", cannon.cell(), target.cell());
+    const Ref<Clip> shot = createLineEffect(CANNON_SHOT, cannon.cell(), target.cell());
     shot->listenOnce("wall_destruction", this, [this, &cannon, &target] { onShotLanded(cannon, target); });
     removeOnEvent(*shot, "end_rainbow_cannon");
     shot->listenOnce("end_rainbow_cannon", this, std::move(onDone));

@@ -88,7 +88,7 @@ DisplayObject* CTileView::pickContent(Point local, Point /*onStage*/)
 void CTileView::buildPicture(std::string_view setTiles)
 {
     if (isWall) {
-        m_view = createEffect("TILE_WALL");
+        m_view = createEffect(WALL);
         m_view->stopAt(1);
         return;
     }
@@ -136,7 +136,7 @@ void CTileView::buildFrozen(Ref<Clip> face)
 
 void CTileView::buildBomb(Ref<Clip> face)
 {
-    addLayers("TILE_BOMB_BOTTOM", std::move(face), "TILE_BOMB_TOP");
+    addLayers(BOMB_RIM, std::move(face), "TILE_BOMB_TOP");
     m_bottom->stopAt(1);
     Clip& rim = m_bottom->clip("bomb_anim");
     rim.stopAt(1);
@@ -237,7 +237,7 @@ void CTileView::crumble()
 void CTileView::burst()
 {
     playOneOf("sfx_ig_bomb_", 2);
-    const Ref<Clip> explosion = addMark("FX_EXPLOSION");
+    const Ref<Clip> explosion = addMark(BURST);
     explosion->listenOnce("tile_disappear", this, [this] { m_view->setVisible(false); });
     removeOnEvent(*explosion, "end_explosion");
     if (Container* board = parent()) {
@@ -254,7 +254,7 @@ void CTileView::addSmoke()
 // The smoke lies beside the tile rather than in it, so that it drifts over the neighbours.
 Clip& CTileView::addSmokeClip()
 {
-    const Ref<Clip> smoke = createEffect("FX_EXPLOSION_SMOKE");
+    const Ref<Clip> smoke = createEffect(SMOKE);
     smoke->setPosition(x(), y());
     removeOnEvent(*smoke, "end_explosion_smoke");
     parent()->addChild(smoke);

@@ -17,6 +17,12 @@ namespace plumwick {
 class CTileView : public Container {
 public:
     static constexpr int AMPLITUDE = 5;
+    // A wall, which crumbles through its frames, and the rim of a bomb, whose last frame is its alarm.
+    static constexpr std::string_view WALL = "TILE_WALL";
+    static constexpr std::string_view BOMB_RIM = "TILE_BOMB_BOTTOM";
+    // The effects of a bomb's bursting, and of a wall's crumbling or a shot's landing.
+    static constexpr std::string_view BURST = "FX_EXPLOSION";
+    static constexpr std::string_view SMOKE = "FX_EXPLOSION_SMOKE";
     // A bomb shows its alarm from this count down.
     static constexpr int ALARM_COUNT = 5;
 
