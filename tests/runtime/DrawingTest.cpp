@@ -432,9 +432,14 @@ TEST_F(DrawingTest, AScreenIsReadiedOverLaterFramesSoThatShowingItDecodesNothing
         SCOPED_TRACE(draws ? "drawing every frame" : "never drawing");
         OffStageScreen offStage;
         int readyAt = -1;
+        // Built only to be readied: nothing else holds it.
+        auto onlyReadied = makeRef<Container>();
+        const std::weak_ptr<Container> readiedCopy = onlyReadied;
         const auto preparation = makeOwned<ScreenPreparation>(
-            std::vector<ScreenPreparation::Part>{{offStage.screen, offStage.layer}},
+            std::vector<ScreenPreparation::Part>{{offStage.screen, offStage.layer},
+                                                 {std::move(onlyReadied), offStage.layer}},
             Callback<>{this, [&] { readyAt = game->frameCount(); }});
+        EXPECT_FALSE(readiedCopy.expired());
         const int start = game->frameCount();
         EXPECT_FALSE(preparation->isReady());
         ASSERT_TRUE(waitUntil(
@@ -447,6 +452,7 @@ TEST_F(DrawingTest, AScreenIsReadiedOverLaterFramesSoThatShowingItDecodesNothing
             10));
         EXPECT_GT(readyAt, start);
         EXPECT_TRUE(preparation->isReady());
+        EXPECT_TRUE(readiedCopy.expired());
         EXPECT_TRUE(offStage.isDecodedAsShown());
         EXPECT_EQ(offStage.decodings, 3);
         const Image& decoded = offStage.pictures[0]->imageFor(2);

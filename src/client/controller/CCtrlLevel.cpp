@@ -14,6 +14,7 @@
 #include "client/display/CLoseView.h"
 #include "client/display/CObjectiveView.h"
 #include "client/display/CWinView.h"
+#include "client/display/ReadiedClips.h"
 #include "client/display/level/CGuiGame.h"
 #include "client/display/level/CLevelView.h"
 #include "client/event/EventClient.h"
@@ -110,8 +111,9 @@ void CCtrlLevel::prepare()
 {
     std::vector<CLayerManager::Arrival> arrivals{{m_view, Constants::LAYER_GAME},
                                                  {m_winCard->standReady(), Constants::LAYER_POPUP}};
-    m_view->readyEffects(m_effects, Constants::LAYER_GAME);
-    std::ranges::copy(m_effects.arrivals(), std::back_inserter(arrivals));
+    ReadiedClips effects;
+    m_view->readyEffects(effects, Constants::LAYER_GAME);
+    std::ranges::move(effects.takeArrivals(), std::back_inserter(arrivals));
     const auto ready = [this] {
         if (const auto then = std::exchange(m_afterPreparation, {})) {
             then();
@@ -148,7 +150,6 @@ void CCtrlLevel::dispose()
     m_loader.reset();
     m_preparation.reset();
     m_afterPreparation = {};
-    m_effects.clear();
     m_tutorial.reset();
     disposeAndDrop(m_winCard);
     disposeAndDrop(m_gameplay);

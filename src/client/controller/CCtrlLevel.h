@@ -1,7 +1,6 @@
 #pragma once
 
 #include "client/controller/popup/PopupSlot.h"
-#include "client/display/ReadiedClips.h"
 #include "framework/tools/CStepManager.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -99,8 +98,6 @@ private:
     // The card of a win, filled and readied with the board: its title, lettered large as it zooms in, took
     // longer than a frame at 1536 × 2048 in the frame that showed it.
     Owned<CWinView> m_winCard;
-    // Kept while the level is up, so that the pictures of its effects stay decoded.
-    ReadiedClips m_effects;
     PopupSlot<CCtrlPopupSettings> m_popupSettings;
     PopupSlot<CCtrlPopupQuit> m_popupQuit;
     PopupSlot<CCtrlPopupSolution> m_popupSolution;

@@ -105,7 +105,7 @@ void CCtrlMap::prepare(Callback<> ready)
     readyGreetings();
     std::vector<CLayerManager::Arrival> arrivals{{m_view, Constants::LAYER_MAP},
                                                  {m_gui->view().clip(), Constants::LAYER_GUI}};
-    std::ranges::copy(m_greetings.arrivals(), std::back_inserter(arrivals));
+    std::ranges::move(m_greetings.takeArrivals(), std::back_inserter(arrivals));
     m_preparation = CLayerManager::getInstance().prepare(arrivals, std::move(ready));
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace plumwick {
@@ -12,8 +13,8 @@ namespace plumwick {
 // Clips that a screen may open soon after it shows, as a dialogue or a popup that greets the player, or an
 // effect that its board may play, built off the stage only so that readying the screen decodes their
 // pictures and makes their textures too: the first frames of one decoded up to 40 ms of pictures at
-// 1536 × 2048. What opens or plays the clip still makes its own, from the same pictures, which these copies
-// keep until they are cleared.
+// 1536 × 2048. What opens or plays the clip still makes its own, from the same pictures, which their movie
+// holds. The copies go to the readying, which lets go of them when it is done.
 class ReadiedClips {
 public:
     // A copy of the clip stopped at each of the frames, as it will show on the layer, with the texts that
@@ -27,7 +28,8 @@ public:
                        const Matrix& within);
     void clear() { m_arrivals.clear(); }
 
-    const std::vector<CLayerManager::Arrival>& arrivals() const { return m_arrivals; }
+    // The copies added since this was last asked, for the readying.
+    std::vector<CLayerManager::Arrival> takeArrivals() { return std::exchange(m_arrivals, {}); }
 
 private:
     std::vector<CLayerManager::Arrival> m_arrivals;

@@ -230,6 +230,8 @@ void ScreenPreparation::finish()
     m_phase = Phase::READY;
     endCallbacks();
     std::erase(*s_preparations, this);
+    // What was built only to be readied goes now; what is to be shown, its owner keeps.
+    m_parts.clear();
     m_ready();
 }
 
