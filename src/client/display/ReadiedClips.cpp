@@ -2,12 +2,16 @@
 
 #include "framework/resources/CResourceManager.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/PicturePreparation.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace plumwick {
 namespace {
+
+// Wherever the effect plays on the board, it is readied.
+constexpr Rect EVERYWHERE{-1e6, -1e6, 2e6, 2e6};
 
 // The most frames of the clip and of any clip inside it.
 int longestIn(const DisplayObject& object)
@@ -40,6 +44,19 @@ void stopAllAt(DisplayObject& object, int frame)
     }
 }
 
+// Adds to `needed` what it lacks of `needs`, and tells whether it lacked any.
+bool addsNeeds(const std::vector<PictureNeed>& needs, std::vector<PictureNeed>& needed)
+{
+    bool adds = false;
+    for (const PictureNeed& need : needs) {
+        if (std::ranges::none_of(needed, [&](const PictureNeed& each) { return each.isOfSameCopy(need); })) {
+            needed.push_back(need);
+            adds = true;
+        }
+    }
+    return adds;
+}
+
 } // namespace
 
 void ReadiedClips::add(std::string_view linkageName, const std::vector<int>& frames,
@@ -62,6 +79,9 @@ void ReadiedClips::add(std::string_view linkageName, const std::vector<int>& fra
 void ReadiedClips::addEveryFrame(const std::function<Ref<Clip>()>& make, std::string_view layerName,
                                  const Matrix& within)
 {
+    const Container* layer = CLayerManager::getInstance().getLayer(layerName);
+    const Matrix toScreen = layer != nullptr ? layer->stageTransform() : Matrix{};
+    std::vector<PictureNeed> needed;
     try {
         const int frames = longestIn(*make());
         for (int frame = 1; frame <= frames; ++frame) {
@@ -71,7 +91,10 @@ void ReadiedClips::addEveryFrame(const std::function<Ref<Clip>()>& make, std::st
             Ref<Clip> clip = make();
             holder->addChild(clip);
             stopAllAt(*clip, frame);
-            m_arrivals.push_back({holder, layerName});
+            // Most frames draw their pictures at sizes that others draw them at too.
+            if (addsNeeds(picturesToDecode(*holder, toScreen * holder->transform(), EVERYWHERE), needed)) {
+                m_arrivals.push_back({holder, layerName});
+            }
         }
     } catch (const std::runtime_error&) {
         return;

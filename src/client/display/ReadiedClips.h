@@ -21,9 +21,10 @@ public:
     // `letter` sets, if any. A clip that no movie has is left out: what would open it reports that.
     void add(std::string_view linkageName, const std::vector<int>& frames, std::string_view layerName,
              const std::function<void(const Clip&)>& letter = {});
-    // A copy of what `make` makes at each of its frames, and of the clips inside it at theirs, as it will
-    // show inside an object of the layer: an effect on a board, placed by `make` as in the object, which lies
-    // through `within` from the layer's units. That transform is upright and keeps the proportions.
+    // A copy of what `make` makes at each of its frames, and of the clips inside it at theirs, that draws a
+    // picture at a size that the frames before did not, as it will show inside an object of the layer: an
+    // effect on a board, placed by `make` as in the object, which lies through `within` from the layer's
+    // units. That transform is upright and keeps the proportions.
     void addEveryFrame(const std::function<Ref<Clip>()>& make, std::string_view layerName,
                        const Matrix& within);
     void clear() { m_arrivals.clear(); }
