@@ -29,6 +29,7 @@
 #include "runtime/display/Clip.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <stdexcept>
 
