@@ -21,10 +21,13 @@
 #include "support/Process.h"
 #include "support/StageSearch.h"
 
+#include <fmt/ranges.h>
+
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <thread>
 
@@ -172,6 +175,23 @@ TEST_F(Benchmark, FullestBoard)
            joining.againstFloor(joiningFloors));
 }
 
+struct TimedFrame {
+    double ms = 0;
+    int frame = 0;
+    int story = 0;
+};
+
+// "24.1 ms at frame 4471 (level 9)", longest first, for finding them again: the level is the one being played,
+// or the one whose way to or from the map the frame is on.
+std::string longestFrames(const std::vector<TimedFrame>& sorted, std::size_t count)
+{
+    std::vector<std::string> named;
+    for (const TimedFrame& frame : sorted | std::views::take(count)) {
+        named.push_back(fmt::format("{:.1f} ms at frame {} (level {})", frame.ms, frame.frame, frame.story));
+    }
+    return fmt::to_string(fmt::join(named, "; "));
+}
+
 // These levels are painted frame by frame, each frame due a thirtieth of a second after the one before began,
 // as in the window program, so that what other threads do for the game has the time it has there. The others
 // are painted now and then, which is enough to fill the caches.
@@ -184,12 +204,12 @@ TEST_F(Benchmark, WholeCampaign)
     game->draw();
 
     int story = 1;
-    std::vector<double> times;
+    std::vector<TimedFrame> times;
     double frameStart = realMilliseconds();
     game->setFrameWatcher([&] {
         if (watched.contains(story)) {
             game->paint();
-            times.push_back(realMilliseconds() - frameStart);
+            times.push_back({realMilliseconds() - frameStart, game->frameCount(), story});
             paceFrom(frameStart);
         } else if (game->frameCount() % 15 == 0) {
             game->paint();
@@ -210,10 +230,12 @@ TEST_F(Benchmark, WholeCampaign)
     }
     game->setFrameWatcher({});
 
-    const auto late = std::ranges::count_if(times, [](double time) { return time >= 33; });
-    report("Longest frame during play, first uses of pictures included",
-           fmt::format("{:.1f} ms; {} of {} frames took 33 ms or more", std::ranges::max(times), late,
-                       times.size()));
+    const auto late = std::ranges::count_if(times, [](const TimedFrame& frame) { return frame.ms >= 33; });
+    std::ranges::sort(times, std::greater{}, &TimedFrame::ms);
+    report(
+        "Longest frame during play, first uses of pictures included",
+        fmt::format("{:.1f} ms; {} of {} frames took 33 ms or more", times.front().ms, late, times.size()));
+    report("The longest five", longestFrames(times, 5));
     report("Peak memory above an empty window", fmt::format("{:.0f} MB", megabytes("VmHWM:") - emptyWindow));
     report("Memory after level 15 and after level 90",
            fmt::format("{:.0f} MB and {:.0f} MB ({:+.1f} %)", afterFifteen, megabytes("VmRSS:"),
