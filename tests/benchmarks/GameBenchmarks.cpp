@@ -181,8 +181,8 @@ struct TimedFrame {
     int story = 0;
 };
 
-// "24.1 ms at frame 4471 (level 9)", longest first, for finding them again: the level is the one being played,
-// or the one whose way to or from the map the frame is on.
+// "24.1 ms at frame 4471 (level 9)", longest first, for finding them again: the level is the one being
+// played, or the one whose way to or from the map the frame is on.
 std::string longestFrames(const std::vector<TimedFrame>& sorted, std::size_t count)
 {
     std::vector<std::string> named;
@@ -446,9 +446,10 @@ TEST_P(LeftAlone, WindowProgram)
 
     Process window(windowCommand());
     route.follow(display);
-    shotOfDisplay(fmt::format("window {}", scene.name));
+    const double share = shareOfACore(window);
+    shotOfDisplay(window, fmt::format("window {}", scene.name));
     report(fmt::format("Window program left alone on {}{}", scene.name, variantName()),
-           fmt::format("{:.1f} % of a core, after {} taps", shareOfACore(window), route.tapCount()));
+           fmt::format("{:.1f} % of a core, after {} taps", share, route.tapCount()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, LeftAlone, testing::Range<std::size_t>(0, 5));

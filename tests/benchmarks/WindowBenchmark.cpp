@@ -6,6 +6,7 @@
 #include "host/sdl/SdlImageCodec.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -127,10 +128,14 @@ Image WindowBenchmark::displayedScreen() const
     return readScreenDump(pixelFolder.path() / "Xvfb_screen0", benchmarkedSize());
 }
 
-void WindowBenchmark::shotOfDisplay(const std::string& name) const
+void WindowBenchmark::shotOfDisplay(const Process& window, const std::string& name) const
 {
     if (std::getenv("PLUMWICK_SHOTS") != nullptr) {
+        window.signal(SIGSTOP);
+        // Time for the display to take what the window program sent before it stopped.
+        std::this_thread::sleep_for(200ms);
         keep(displayedScreen(), name);
+        window.signal(SIGCONT);
     }
 }
 

@@ -53,8 +53,10 @@ protected:
 
     // The top left corner of the display, as large as the stage.
     Image displayedScreen() const;
-    // With PLUMWICK_SHOTS, what the display shows goes there as NAME.png.
-    void shotOfDisplay(const std::string& name) const;
+    // With PLUMWICK_SHOTS, what the display shows goes there as NAME.png. The window program is held still
+    // while the display's pixels are read: Xvfb writes them into their file as it takes the window's
+    // changes, and a reading that overtakes it mixes two frames of whatever moves.
+    void shotOfDisplay(const Process& window, const std::string& name) const;
     // With PLUMWICK_SHOTS, the image goes there as NAME.png.
     static void keep(const Image& image, const std::string& name);
 
