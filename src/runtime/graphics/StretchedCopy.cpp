@@ -32,15 +32,6 @@ void StretchedCopy::reserve(const PixelDraw::Box& box)
     }
 }
 
-std::size_t StretchedCopy::madeBytes() const
-{
-    std::size_t pixels = 0;
-    for (const Row& row : rows) {
-        pixels += row.memory.room;
-    }
-    return pixels * sizeof(std::uint32_t);
-}
-
 bool StretchedCopy::isMadeOver(const PixelDraw::Box& box) const
 {
     const int firstPiece = pieceAt(box.left);
@@ -66,7 +57,9 @@ void StretchedCopy::widen(Row& row, int firstPiece, int endPiece)
         endPiece = std::max(endPiece, row.endPiece);
     }
     CopyRowStore::Row memory = store.take(pixelsBetween(firstPiece, endPiece));
+    roomPixels += memory.room;
     if (row.memory.pixels) {
+        roomPixels -= row.memory.room;
         std::copy_n(row.memory.pixels.get(), pixelsBetween(row.firstPiece, row.endPiece),
                     memory.pixels.get() + static_cast<std::ptrdiff_t>(row.firstPiece - firstPiece) * PIECE);
         store.give(std::move(row.memory));

@@ -39,7 +39,7 @@ struct StretchedCopy {
     int pieceAt(int x) const { return (x - extent.left) / PIECE; }
     int endPieceAt(int right) const { return (right - extent.left + PIECE - 1) / PIECE; }
     // Of the rows' memory.
-    std::size_t madeBytes() const;
+    std::size_t madeBytes() const { return roomPixels * sizeof(std::uint32_t); }
     // Whether every piece that holds a pixel of `box`, which lies within the extent, is made.
     bool isMadeOver(const PixelDraw::Box& box) const;
 
@@ -66,6 +66,8 @@ struct StretchedCopy {
     int width;
     int piecesAcross;
     std::vector<Row> rows;
+    // The room of all the rows' memory, kept as they widen: the painter asks for it after every frame.
+    std::size_t roomPixels = 0;
     std::vector<std::uint8_t> made;
     // Where each column of the extent samples the texture.
     std::vector<pixelRows::Tap> columns;
