@@ -71,6 +71,8 @@ const std::vector<WalkCase>& walks()
         {"along the last row", 2.5, 8, 0.7, 0},
         {"standing still", 9.25, 3.5, 0, 0},
         {"wholly outside", -6, -4, 0.2, -0.1},
+        {"at a third of its size", 0.4, 1.3, 2.9, 0.08},
+        {"a little turned, backwards", 20.6, 2.2, -1.1, 0.12},
     };
     return all;
 }
@@ -163,6 +165,40 @@ TEST_F(PixelRowsTest, EveryWidthSamplesARowAsEachPixelOnItsOwn)
                     sample(row.data(), count, walk, look.texture, look.shade, look.replaces);
                     ASSERT_EQ(row, expected(look.texture, walk, count, look.shade, look.replaces));
                 }
+            }
+        }
+    }
+}
+
+// Stretched from much smaller to much larger, and mirrored, from rows of each kind of pixel: each width as
+// one pixel at a time.
+TEST_F(PixelRowsTest, EveryWidthStretchesARowAsEachPixelOnItsOwn)
+{
+    const PixelTexture clear(runs());
+    const PixelTexture solid(opaque());
+    const std::vector<std::pair<double, double>> stretches{{0.2, 0.31}, {0.6, 0.5},  {1.3, 0.93}, {0.5, 1},
+                                                           {0.1, 1.6},  {2.2, 3.2}, {21.7, -0.9}};
+    for (const auto& [start, step] : stretches) {
+        std::vector<Tap> taps;
+        for (int i = 0; i < 37; ++i) {
+            taps.push_back(tapAt(start + i / step, clear.width));
+        }
+        for (const int y : {0, 4, 7}) {
+            for (const bool replaces : {true, false}) {
+                const PixelTexture& texture = replaces ? solid : clear;
+                const PixelShade shade = replaces ? PixelShade{} : shades().back().second;
+                std::vector<std::vector<std::uint32_t>> byWidth;
+                for (const Width width : {Width::ONE, Width::TWO, Width::FOUR}) {
+                    setWidth(width);
+                    std::vector<std::uint32_t> row = underRow(static_cast<int>(taps.size()));
+                    stretch(row.data(), static_cast<int>(taps.size()), taps.data(), texture.row(y),
+                            texture.row(y + 1), 77, shade, replaces);
+                    byWidth.push_back(row);
+                }
+                SCOPED_TRACE("from " + std::to_string(start) + " by " + std::to_string(step) + ", row " +
+                             std::to_string(y) + (replaces ? ", put in place" : ", laid over"));
+                EXPECT_EQ(byWidth[1], byWidth[0]);
+                EXPECT_EQ(byWidth[2], byWidth[0]);
             }
         }
     }
