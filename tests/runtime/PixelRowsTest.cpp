@@ -176,12 +176,12 @@ TEST_F(PixelRowsTest, EveryWidthStretchesARowAsEachPixelOnItsOwn)
 {
     const PixelTexture clear(runs());
     const PixelTexture solid(opaque());
-    const std::vector<std::pair<double, double>> stretches{{0.2, 0.31}, {0.6, 0.5},  {1.3, 0.93}, {0.5, 1},
+    const std::vector<std::pair<double, double>> stretches{{0.2, 0.31}, {0.6, 0.5}, {1.3, 0.93}, {0.5, 1},
                                                            {0.1, 1.6},  {2.2, 3.2}, {21.7, -0.9}};
     for (const auto& [start, step] : stretches) {
-        std::vector<Tap> taps;
-        for (int i = 0; i < 37; ++i) {
-            taps.push_back(tapAt(start + i / step, clear.width));
+        std::vector<Tap> taps(37);
+        for (std::size_t i = 0; i < taps.size(); ++i) {
+            taps[i] = tapAt(start + static_cast<double>(i) / step, clear.width);
         }
         for (const int y : {0, 4, 7}) {
             for (const bool replaces : {true, false}) {
