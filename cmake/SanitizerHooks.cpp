@@ -13,9 +13,9 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libdbus-1.so\n";
 }
 
-// Tests read standard error, where a list of the suppressions used does not belong. Following the thread-local
-// blocks of libraries loaded at run time, the leak check can take an entry that describes no block for one,
-// and crash reading it (seen with the graphics driver loaded), so it leaves those blocks out.
+// Tests read standard error, where a list of the suppressions used does not belong. The leak check's walk of
+// the thread-local blocks of libraries loaded at run time can read an entry that describes no block, and crash
+// (seen with the graphics driver loaded), so it leaves those blocks out.
 extern "C" const char* __lsan_default_options()
 {
     return "print_suppressions=0:intercept_tls_get_addr=0";
